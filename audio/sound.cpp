@@ -1,0 +1,51 @@
+#include "audio/sound.h"
+
+#include "shell/platform.h"
+#include "store/settings.h"
+
+const char* const SoundFileNames[SoundCount] = {
+    "data/sounds/base.wav",     "data/sounds/brick1.wav",   "data/sounds/brick2.wav",
+    "data/sounds/brick3.wav",   "data/sounds/explode1.wav", "data/sounds/bonus.wav",
+    "data/sounds/explode2.wav", "data/sounds/fire.wav",     "data/sounds/wall.wav",
+    "data/sounds/pickup.wav",   "data/sounds/warp.wav"};
+const char* const MusicFileName = "data/tune.mod";
+
+Mix_Music* MusicTrack = nullptr;
+Mix_Chunk* SoundChunks[SoundCount] = {};
+
+int OpenMixer() {
+    if (PlatformOpenAudio(22050, AUDIO_S16MSB, 2, 4096) != 0) {
+        return 1;
+    }
+    PlatformAllocateChannels(4);
+    PlatformVolume(-1, 42);
+    return 0;
+}
+
+void LoadSounds() {
+    MusicTrack = PlatformLoadMusic(MusicFileName);
+    for (int i = 0; i < SoundCount; i++) {
+        SoundChunks[i] = PlatformLoadWav(SoundFileNames[i]);
+    }
+}
+
+void PlaySound(SoundId sound) {
+    if (GameSettings.SoundFx && SoundChunks[sound]) {
+        PlatformPlayChannel(-1, SoundChunks[sound], 0);
+    }
+}
+
+void StartMusic() {
+    if (MusicTrack) {
+        PlatformPlayMusic(MusicTrack, -1);
+    }
+}
+void StopMusic() {
+    PlatformHaltMusic();
+}
+void PauseMusic() {
+    PlatformPauseMusic();
+}
+void ResumeMusic() {
+    PlatformResumeMusic();
+}

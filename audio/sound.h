@@ -1,0 +1,41 @@
+// The mixer, the music module and the eleven sound effects.
+#pragma once
+
+#include <SDL_mixer.h>
+
+// In the order the files are loaded.
+enum SoundId {
+    SoundBase,
+    SoundBrick1,
+    SoundBrick2,
+    SoundBrick3,
+    SoundExplode1,
+    SoundBonus,
+    SoundExplode2,
+    SoundFire,
+    SoundWall,
+    SoundPickup,
+    SoundWarp,
+    SoundCount
+};
+
+extern const char* const SoundFileNames[SoundCount]; // "data/sounds/base.wav", ...
+extern const char* const MusicFileName;              // "data/tune.mod"
+
+extern Mix_Music* MusicTrack;
+extern Mix_Chunk* SoundChunks[SoundCount];
+
+// 22050 Hz, signed 16-bit big-endian, stereo, 4096-frame buffer; then four channels at
+// volume 42 of 128. Returns 0, or 1 when the audio device cannot be opened.
+int OpenMixer();
+
+// Loads the music and the effects; a file that fails to load stays null and silent.
+void LoadSounds();
+
+// Plays an effect once on the first free channel, only while the effects option is on.
+void PlaySound(SoundId sound);
+
+void StartMusic(); // from the start of the module, looping for ever
+void StopMusic();
+void PauseMusic();
+void ResumeMusic();

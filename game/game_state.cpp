@@ -1,0 +1,20 @@
+#include "game/game_state.h"
+
+GameStateRecord GameState = {};
+int32_t LevelIndex = 0;
+int32_t BricksLeft = 0;
+int32_t FrameCounter = 0;
+int32_t FieldOffsetX = 0;
+int32_t FieldOffsetY = 0;
+int32_t FullRedraw = 0;
+
+void ResetProgramState() {
+    GameState = {};
+    GameState.BallSpeed = 1.5f;
+    LevelIndex = 0;
+    BricksLeft = 0;
+    FrameCounter = 0;
+    FieldOffsetX = 0;
+    FieldOffsetY = 0;
+    FullRedraw = 0;
+}

@@ -1,0 +1,15 @@
+// The one 8-bit, colour-keyed image every picture is cut from.
+#pragma once
+
+#include <SDL.h>
+
+extern SDL_Surface* SpriteSheet;
+
+constexpr int SheetMinWidth = 1440;
+constexpr int SheetMinHeight = 720;
+constexpr Uint32 SheetColourKey = 255;
+
+// Loads the sheet from a BMP file and sets its colour key. A file that loads but is not
+// an 8-bit palettized image of at least 1440 x 720 is refused: the result is null and
+// SDL's error text says why.
+SDL_Surface* LoadSpriteSheet(const char* path);

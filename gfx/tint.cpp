@@ -1,0 +1,15 @@
+#include "gfx/tint.h"
+
+#include "gfx/sprite_sheet.h"
+
+static Uint8 TintComponent(int value, int step) {
+    float scaled = static_cast<float>(value) * static_cast<float>(step + 5) / 20.0f;
+    return static_cast<Uint8>(static_cast<int>(scaled));
+}
+
+void TintSheet(int r, int g, int b) {
+    for (int i = 0; i < TintEntries; i++) {
+        SDL_Color colour = {TintComponent(r, i), TintComponent(g, i), TintComponent(b, i), 0};
+        SDL_SetColors(SpriteSheet, &colour, TintFirstEntry + i, 1);
+    }
+}

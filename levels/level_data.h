@@ -1,0 +1,31 @@
+// The 25 built-in levels, the working brick grid and the paddle-bounce tables.
+#pragma once
+
+#include <cstdint>
+
+constexpr int LevelCount = 25;
+constexpr int GridRows = 297;
+constexpr int GridColumns = 13;
+constexpr int GridCells = GridRows * GridColumns;
+
+// One level's bricks: cell (r, c) is element r * 13 + c; only rows 0-18 hold bricks.
+using LevelLayout = int32_t[GridCells];
+
+struct LevelRecord {
+    const int32_t* Layout;
+    int32_t ScrollDX;
+    int32_t ScrollDY;
+    int32_t TintR;
+    int32_t TintG;
+    int32_t TintB;
+};
+
+extern const LevelRecord LevelTable[LevelCount];
+extern int32_t BrickGrid[GridCells];
+
+constexpr int BounceEntries = 13;
+extern const float BounceSin[BounceEntries];
+extern const float BounceCos[BounceEntries];
+
+// The layouts, in level order (defined with the level designs).
+extern const int32_t* const LevelLayouts[LevelCount];

@@ -1,0 +1,12 @@
+#include "shell/game_random.h"
+
+uint32_t GameRandomSeed = 1999;
+
+void SeedGameRandom(uint32_t seed) {
+    GameRandomSeed = seed;
+}
+
+int32_t GameRandom() {
+    GameRandomSeed = GameRandomSeed * 1103515245u + 12345u;
+    return static_cast<int32_t>(GameRandomSeed % 2147483647u);
+}

@@ -1,0 +1,11 @@
+// The game's random numbers: a 32-bit linear congruential generator.
+#pragma once
+
+#include <cstdint>
+
+extern uint32_t GameRandomSeed;
+
+void SeedGameRandom(uint32_t seed);
+
+// seed = seed * 1103515245 + 12345 (mod 2^32); returns the seed modulo 2147483647.
+int32_t GameRandom();

@@ -1,0 +1,20 @@
+// The mouse state and the event helpers shared by every loop.
+#pragma once
+
+// Last mouse position in screen pixels of the current mode, and the left button (bit 0).
+extern int MouseX;
+extern int MouseY;
+extern int MouseButtons;
+
+// Reads the mouse into MouseX, MouseY and MouseButtons.
+void ReadMouse();
+
+// True when the last read mouse position lies strictly inside the logical rectangle.
+bool MouseInRect(int x, int y, int w, int h);
+
+// Spins until the key (0: any key) is pressed. Returns 1 when a quit event ended an
+// any-key wait, else 0. Callers do not act on the result.
+int WaitForKey(int key);
+
+// Drops pending events. Returns 1 when it stopped at a quit event, else 0.
+int DrainEvents();

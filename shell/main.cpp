@@ -1,0 +1,11 @@
+// Quenvarix: start up, then run until the player leaves.
+#include "shell/outer_loop.h"
+#include "shell/startup.h"
+
+int main(int, char**) {
+    int status = StartUp();
+    if (status != 0) {
+        return status;
+    }
+    return RunOuterLoop();
+}

@@ -1,0 +1,16 @@
+#include "shell/quit.h"
+
+#include "game/game_state.h"
+#include "gfx/screen.h"
+#include "gfx/text.h"
+#include "shell/input.h"
+#include "store/settings.h"
+
+void SaveSettingsOnQuit() {
+    GameState.QuitRequested = 1;
+    if (SaveSettings() != 0) {
+        DrawText("SAVE ERROR", 80, 120);
+        SDL_Flip(Screen);
+        WaitForKey(0);
+    }
+}

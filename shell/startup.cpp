@@ -1,0 +1,67 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio/sound.h"
+#include "game/game_state.h"
+#include "gfx/blit.h"
+#include "gfx/screen.h"
+#include "gfx/sprite_sheet.h"
+#include "gfx/text.h"
+#include "gfx/tint.h"
+#include "levels/level_data.h"
+#include "shell/game_random.h"
+#include "shell/input.h"
+#include "store/settings.h"
+
+static int Fail(const char* format, const char* detail) {
+    std::printf(format, detail);
+    std::fflush(stdout);
+    return 1;
+}
+
+void DrawFrameArt() {
+    for (int buffer = 0; buffer < 2; buffer++) {
+        BlitScaled(SpriteSheet, 0, 0, 16, 240, 0, 0);
+        BlitScaled(SpriteSheet, 224, 0, 96, 240, 224, 0);
+        DrawNumber(GameState.Score, 256, 120, 5, false);
+        DrawNumber(GameState.Lives, 266, 164, 2, false);
+        DrawNumber(LevelIndex, 266, 208, 2, false);
+        SDL_Flip(Screen);
+    }
+}
+
+int StartUp() {
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
+        return Fail("Unable to init SDL: %s\n", SDL_GetError());
+    }
+    static bool exitHandlerSet = false;
+    if (!exitHandlerSet) {
+        std::atexit(SDL_Quit);
+        exitHandlerSet = true;
+    }
+    ResetProgramState();
+    if (LoadSettings() != 0) {
+        SetDefaultHighScores();
+    }
+    if (!OpenScreen()) {
+        return Fail("Unable to set videoscreen: %s\n", SDL_GetError());
+    }
+    if (OpenMixer() != 0) {
+        return Fail("Unable to open audio\n%s", "");
+    }
+    LoadSounds();
+    if (GameSettings.Music) {
+        StartMusic();
+    }
+    SpriteSheet = LoadSpriteSheet(SpriteSheetFileName);
+    if (!SpriteSheet) {
+        return Fail("Unable to load gfxdata file: %s\n", SDL_GetError());
+    }
+    TintSheet(LevelTable[0].TintR, LevelTable[0].TintG, LevelTable[0].TintB);
+    DrawFrameArt();
+    DrainEvents();
+    SeedGameRandom(1999);
+    return 0;
+}

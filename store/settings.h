@@ -1,0 +1,45 @@
+// The six options and the eight best scores, kept together in "Quenvarix.his".
+#pragma once
+
+#include <cstdint>
+
+// Flags: 0 off, anything else on.
+struct SettingsRecord {
+    int32_t FullScreen;
+    int32_t HiRes;
+    int32_t SoundFx;
+    int32_t Music;
+    int32_t Scrolling;
+    int32_t AnimBall;
+};
+
+struct HighScoreEntry {
+    char Name[4]; // up to three characters and a NUL, stored as read (maybe no NUL)
+    int32_t Points;
+};
+
+constexpr int HighScoreCount = 8;
+constexpr int SettingsFileVersion = 96;
+constexpr int SettingsFileSize = 92;
+constexpr const char* SettingsFileName = "Quenvarix.his";
+
+extern SettingsRecord GameSettings;
+extern HighScoreEntry HighScoreTable[HighScoreCount];
+
+// The built-in options: window, 320 x 240, effects, music, scrolling and spinning ball on.
+constexpr SettingsRecord DefaultSettings = {0, 0, 1, 1, 1, 1};
+
+// "DXK" with 8000 down to 1000 points.
+void SetDefaultHighScores();
+
+// Reads the file; returns 1 when it cannot be opened (nothing changes), else 0.
+// Short files are read as far as they go; the fields past the end keep their values.
+int LoadSettings();
+
+// Writes the 92-byte file through a temporary file renamed over the old one, so the old
+// file survives any failure. Returns 1 when the file could not be written, else 0.
+int SaveSettings();
+
+// Copies an entry's name into out as a NUL-terminated string, never reading past its
+// four bytes.
+void HighScoreName(const HighScoreEntry& entry, char out[5]);

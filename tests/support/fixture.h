@@ -1,0 +1,36 @@
+// Shared test helpers: a scratch working directory, a real (dummy-driver) screen, a
+// synthetic sprite sheet and pixel read-back.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+// Makes a fresh directory, enters it, and goes back (removing it) when destroyed.
+struct ScratchDir {
+    ScratchDir();
+    ~ScratchDir();
+    std::string Path;
+    std::string Previous;
+};
+
+// Initialises SDL video on the dummy driver and opens the screen in the chosen mode.
+SDL_Surface* OpenTestScreen(bool hiRes);
+
+// Replaces SpriteSheet with a blank 8-bit 1440 x 720 sheet: every pixel index 255 (the
+// colour key), palette entry i = (i, 255 - i, i / 2), colour key set.
+SDL_Surface* MakeBlankSheet();
+
+// Sets one sheet pixel to a palette index.
+void SetSheetPixel(int x, int y, Uint8 index);
+
+// The screen pixel as RGB, and the RGB the sheet's palette gives an index now.
+Uint32 ScreenRGB(int x, int y);
+Uint32 PaletteRGB(Uint8 index);
+
+// Fills the whole screen with one RGB colour.
+void FillScreen(Uint32 rgb);
+
+// Writes a file with the given bytes into the current directory.
+void WriteBytes(const std::string& name, const std::string& bytes);
+std::string ReadBytes(const std::string& name);
