@@ -61,9 +61,7 @@ int LoadSettings() {
     int length = static_cast<int>(std::fread(data, 1, sizeof data, file));
     std::fclose(file);
     if (length < 4) {
-        // Not even a version: a table-only file cut inside its first name.
-        ReadTable(data, length, 0);
-        return 0;
+        return 0; // not even a whole version: nothing to take from it
     }
     uint32_t version = static_cast<uint32_t>(ReadBigEndian(data, 4, 0));
     if (version <= 94) {
