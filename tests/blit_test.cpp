@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 // Paints every pixel of a sheet rectangle with an index that encodes its position.
-static Uint8 MarkerIndex(int x, int y) { return static_cast<Uint8>((x * 7 + y * 13) % 200); }
+static Uint8 MarkerIndex(int x, int y) {
+    return static_cast<Uint8>((x * 7 + y * 13) % 200);
+}
 
 static void PaintMarkers(int sx, int sy, int w, int h) {
     for (int y = sy; y < sy + h; y++) {

@@ -6,7 +6,7 @@
 
 struct PaceCase {
     Uint32 slotStart;
-    Uint32 frameMs; // time from the slot start to the end of the frame's work
+    Uint32 frameMs;    // time from the slot start to the end of the frame's work
     int expectedDelay; // -1: no delay
     Uint32 expectedLastTick;
     float expectedFactor;

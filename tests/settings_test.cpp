@@ -1,9 +1,9 @@
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,8 +156,8 @@ TEST_F(SettingsTest, ShortFilesAreReadAsFarAsTheyGo) {
                 // A cut field takes the bytes present as its most significant ones.
                 int present = length - pointsAt;
                 uint32_t mask = 0xFFFFFFFFu << (32 - 8 * present);
-                uint32_t expected = (static_cast<uint32_t>(900 - 100 * i) & mask) |
-                                    (0x01020304u & ~mask);
+                uint32_t expected =
+                    (static_cast<uint32_t>(900 - 100 * i) & mask) | (0x01020304u & ~mask);
                 EXPECT_EQ(static_cast<uint32_t>(points), expected) << length;
             }
         }
