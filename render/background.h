@@ -1,0 +1,13 @@
+// The scrolling background tile over the playfield, shaded along the top and left walls.
+#pragma once
+
+// First sheet column of the current level's background variant (four variants side by
+// side, 200 pixels wide: rows 0-199 the shaded copy, 200-399 the plain copy).
+int BackgroundSheetX();
+constexpr int PlainTileRow = 200;
+
+// Advances the scroll when the scrolling option is on, then paints the whole playfield.
+void DrawBackground();
+
+// Paints the background into both display buffers (the scroll moves twice).
+void RefreshBackground();

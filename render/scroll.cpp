@@ -1,0 +1,17 @@
+#include "render/scroll.h"
+
+int32_t ScrollX = 0;
+int32_t ScrollY = 0;
+int32_t ScrollStepX = 1;
+int32_t ScrollStepY = 1;
+
+void AdvanceScroll() {
+    ScrollX += ScrollStepX;
+    if (ScrollX == TileSize) {
+        ScrollX = 0;
+    }
+    ScrollY += ScrollStepY;
+    if (ScrollY == TileSize) {
+        ScrollY = 0;
+    }
+}

@@ -1,0 +1,14 @@
+// The background's scroll position within its 100 x 100 tile and its step per frame.
+#pragma once
+
+#include <cstdint>
+
+constexpr int TileSize = 100;
+
+extern int32_t ScrollX; // 0-99
+extern int32_t ScrollY; // 0-99
+extern int32_t ScrollStepX;
+extern int32_t ScrollStepY;
+
+// Moves the offsets on by one step each, wrapping at the tile size.
+void AdvanceScroll();
