@@ -1,0 +1,34 @@
+// Preloaded into the real binary by its tests: logs every video-mode request and every
+// full-screen toggle to the file named by QUENVARIX_VIDEO_LOG, then calls SDL's own.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+
+static void Log(const char* line) {
+    const char* path = std::getenv("QUENVARIX_VIDEO_LOG");
+    if (!path) {
+        return;
+    }
+    if (std::FILE* file = std::fopen(path, "a")) {
+        std::fputs(line, file);
+        std::fclose(file);
+    }
+}
+
+extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    using Real = SDL_Surface* (*)(int, int, int, Uint32);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
+    char line[80];
+    std::snprintf(line, sizeof line, "mode %dx%d %d 0x%x\n", width, height, bpp, flags);
+    Log(line);
+    return real(width, height, bpp, flags);
+}
+
+extern "C" int SDL_WM_ToggleFullScreen(SDL_Surface* surface) {
+    using Real = int (*)(SDL_Surface*);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_WM_ToggleFullScreen"));
+    Log("toggle-fullscreen\n");
+    return real(surface);
+}
