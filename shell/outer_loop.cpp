@@ -1,10 +1,28 @@
 #include "shell/outer_loop.h"
 
+#include "gfx/blit.h"
+#include "gfx/screen.h"
+#include "gfx/sprite_sheet.h"
+#include "render/background.h"
+#include "render/scroll.h"
 #include "shell/pacer.h"
 #include "shell/platform.h"
 #include "shell/quit.h"
 
+// Until the title screen exists: the frame with the background drifting one pixel right
+// and down per frame.
+static void EnterIdleScreen() {
+    ScrollX = ScrollY = 0;
+    ScrollStepX = ScrollStepY = 1;
+    for (int buffer = 0; buffer < 2; buffer++) {
+        BlitScaled(SpriteSheet, 224, 0, 16, 240, 224, 0);
+        BlitScaled(SpriteSheet, 16, 0, 224, 16, 16, 0);
+        SDL_Flip(Screen);
+    }
+}
+
 int RunOuterLoop() {
+    EnterIdleScreen();
     for (;;) {
         SDL_Event event;
         if (PlatformPollEvent(&event)) {
@@ -16,6 +34,7 @@ int RunOuterLoop() {
                 return 0;
             }
         }
+        DrawBackground();
         PaceFrame();
     }
 }
