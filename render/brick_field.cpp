@@ -32,34 +32,37 @@ void DrawShadow(int code, int row, int column, int x, int y) {
     }
 }
 
-// Draws the brick's picture and returns the code the cell holds afterwards.
-int32_t DrawBrick(int32_t code, int x, int y) {
-    int sx = 0, sy = 0;
-    int32_t next = code;
+// Which picture a code shows and what the cell holds after the drawing.
+struct BrickLook {
+    int SheetX, SheetY; // logical sheet position of the 16 x 8 picture
+    int32_t Next;
+};
+
+BrickLook LookOf(int32_t code) {
     if (code >= 1 && code <= 8) {
-        sx = 24, sy = 56 + 8 * code;
-    } else if (code == 9) {
-        sx = 56, sy = 96 + 8 * ((FrameCounter / 3) % 4);
-    } else if (code == 10) {
-        sx = 40, sy = 64;
-    } else if (code == 11 || code == 41) {
-        sx = 24, sy = 72;
-        next = 2;
-    } else if (code == 20) {
-        sx = 40, sy = 72;
-    } else if (code == 30 || code == 31) {
-        sx = 96, sy = 64 + 32 * (code - 30) + 8 * ((FrameCounter / 4) % 4);
-    } else if (code == 40 || code == 50 || code == 60) {
-        sx = 40, sy = 80;
-    } else if (code > 0) {
-        // A countdown: four frames by the units digit, one step nearer the settled code.
-        sx = 56, sy = 64 + 8 * ((code % 10) / 3);
-        next = code - 1;
-    } else {
-        return code; // negative codes are never written; they get no picture
+        return {24, 56 + 8 * code, code};
     }
-    BlitScaled(SpriteSheet, x + 16, y + 16, BrickW, BrickH, sx, sy);
-    return next;
+    switch (code) {
+    case 9:
+        return {56, 96 + 8 * ((FrameCounter / 3) % 4), code};
+    case 10:
+        return {40, 64, code};
+    case 11:
+    case 41:
+        return {24, 72, 2};
+    case 20:
+        return {40, 72, code};
+    case 30:
+    case 31:
+        return {96, 64 + 32 * (code - 30) + 8 * ((FrameCounter / 4) % 4), code};
+    case 40:
+    case 50:
+    case 60:
+        return {40, 80, code};
+    default:
+        // A countdown: four frames by the units digit, one step nearer the settled code.
+        return {56, 64 + 8 * ((code % 10) / 3), code - 1};
+    }
 }
 
 } // namespace
@@ -74,7 +77,12 @@ void DrawBrickField() {
             }
             int y = 8 * row + FieldOffsetY;
             DrawShadow(cell, row, column, x, y);
-            cell = DrawBrick(cell, x, y);
+            if (cell < 0) {
+                continue; // never written by the game: no picture
+            }
+            BrickLook look = LookOf(cell);
+            BlitScaled(SpriteSheet, x + 16, y + 16, BrickW, BrickH, look.SheetX, look.SheetY);
+            cell = look.Next;
         }
     }
 }
