@@ -1,0 +1,4 @@
+// Plain bevelled blocks where pictures are still to come.
+#pragma once
+
+void DrawPlaceholders();

@@ -1,0 +1,7 @@
+// Frame art: the left, top and right walls with their corners, the top gate and the exit
+// door, drawn into both copies at their screen positions.
+#pragma once
+
+void DrawWalls();
+void DrawTopGate();
+void DrawExitDoor();
