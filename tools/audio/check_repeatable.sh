@@ -1,0 +1,13 @@
+#!/bin/bash
+# Runs both generators twice and expects byte-identical files.
+set -u
+make_sounds=$1 make_tune=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for run in a b; do
+    mkdir -p "$work/$run"
+    "$make_sounds" "$work/$run" && "$make_tune" "$work/$run/tune.mod" || exit 1
+done
+count=$(ls "$work/a" | wc -l)
+[ "$count" = 12 ] || { echo "expected 12 files, got $count"; exit 1; }
+diff -r "$work/a" "$work/b" && echo "identical: $(ls "$work/a" | tr '\n' ' ')"

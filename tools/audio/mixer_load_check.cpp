@@ -1,0 +1,42 @@
+// Loads the module and every effect through SDL_mixer, the way the game does, and fails
+// when any of them does not load. Run in the directory that holds "data/".
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const char* dir = argc > 1 ? argv[1] : ".";
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(22050, AUDIO_S16MSB, 2, 4096) != 0) {
+        std::printf("cannot open audio: %s\n", SDL_GetError());
+        return 1;
+    }
+    int failures = 0;
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/data/tune.mod", dir);
+    Mix_Music* music = Mix_LoadMUS(path);
+    if (!music || Mix_PlayMusic(music, -1) != 0) {
+        std::printf("%s: %s\n", path, Mix_GetError());
+        failures++;
+    }
+    static const char* const names[] = {"base",     "brick1", "brick2",   "brick3",
+                                        "explode1", "bonus",  "explode2", "fire",
+                                        "wall",     "pickup", "warp"};
+    for (const char* name : names) {
+        std::snprintf(path, sizeof path, "%s/data/sounds/%s.wav", dir, name);
+        Mix_Chunk* chunk = Mix_LoadWAV(path);
+        if (!chunk) {
+            std::printf("%s: %s\n", path, Mix_GetError());
+            failures++;
+        } else {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    if (music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+    std::printf("%d of 12 files failed to load\n", failures);
+    return failures ? 1 : 0;
+}
