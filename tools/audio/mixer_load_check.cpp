@@ -1,8 +1,10 @@
 // Loads the module and every effect through SDL_mixer, the way the game does, and fails
-// when any of them does not load. Run in the directory that holds "data/".
+// when any of them does not load. Arguments: the directory that holds "data/", and
+// optionally how many milliseconds of music to play before stopping.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     const char* dir = argc > 1 ? argv[1] : ".";
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
         }
     }
     if (music) {
+        SDL_Delay(argc > 2 ? std::atoi(argv[2]) : 0);
         Mix_HaltMusic();
         Mix_FreeMusic(music);
     }

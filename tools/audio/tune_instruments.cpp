@@ -149,7 +149,7 @@ ModSample MakeArp() {
             wave.push_back(level * Harmonics(amps, static_cast<double>(i) / cycleLength));
         }
     }
-    return ToSample("arp", wave, 28, decayCycles * cycleLength, cycleLength);
+    return ToSample("arp", wave, 32, decayCycles * cycleLength, cycleLength);
 }
 
 // A soft, slowly swelling chorus of two mellow saws.

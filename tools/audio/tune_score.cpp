@@ -28,9 +28,9 @@ ModPattern Intro() {
     WriteEffect(p, 0, BassChannel, EffectSpeed, 128);
     WriteChords(p, ChordChannel, SampleArp, chords, "x.x.x.x.x.x.x.x.");
     WriteDrums(p, DrumChannel,
-               "..h...h...h...h. ..h...h...h...hh k.h.k.h.k.h.k.h. k.h.s.h.k.h.s.ss");
+               "k...h...k...h... k...h...k...h.hh k.h.k.h.k.h.k.h. k.h.s.h.k.h.s.ss");
     WriteBass(p, BassChannel, chords,
-              "................ ................ R.......R....... R...R...R.R.O.R.");
+              "R............... R............... R.......R....... R...R...R.R.O.R.");
     WriteMelody(p, LeadChannel, SampleLead, "-:56 D5:2 C5:2 B4:2 G4:2");
     return p;
 }
