@@ -27,5 +27,11 @@ constexpr int BounceEntries = 13;
 extern const float BounceSin[BounceEntries];
 extern const float BounceCos[BounceEntries];
 
-// The layouts, in level order (defined with the level designs).
+// The 25 layouts, stored one after another in level order.
+struct LevelLayoutStore {
+    int32_t Cells[LevelCount][GridCells];
+};
+extern const LevelLayoutStore LevelLayoutData;
+
+// The layouts, in level order: LevelLayouts[k] is LevelLayoutData.Cells[k].
 extern const int32_t* const LevelLayouts[LevelCount];

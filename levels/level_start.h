@@ -1,0 +1,8 @@
+// Level start: the level's bricks go into the working grid and the bricks to clear are counted.
+#pragma once
+
+// Sets BricksLeft to the number of BrickGrid cells holding a code 1-19 or exactly 40.
+void CountBricksToClear();
+
+// Copies layout levelIndex (0-24) into BrickGrid and sets BricksLeft.
+void LoadLevelBricks(int levelIndex);
