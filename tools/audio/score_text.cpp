@@ -134,10 +134,10 @@ void WriteDrums(ModPattern& pattern, int channel, const char* rows) {
             sample = SampleSnare, volume = 22;
             break;
         case 'h':
-            sample = SampleHatClosed, volume = 22;
+            sample = SampleHatClosed, volume = 28;
             break;
         case 'H':
-            sample = SampleHatClosed, volume = 40;
+            sample = SampleHatClosed, volume = 44;
             break;
         case 'o':
             sample = SampleHatOpen, volume = 34;
