@@ -1,7 +1,9 @@
 #include "levels/level_start.h"
 
 #include "game/game_state.h"
+#include "gfx/tint.h"
 #include "levels/level_data.h"
+#include "render/scroll.h"
 
 #include <cstring>
 
@@ -19,4 +21,12 @@ void CountBricksToClear() {
 void LoadLevelBricks(int levelIndex) {
     std::memcpy(BrickGrid, LevelTable[levelIndex].Layout, sizeof BrickGrid);
     CountBricksToClear();
+}
+
+void StartLevelLayout(int levelIndex) {
+    LoadLevelBricks(levelIndex);
+    const LevelRecord& level = LevelTable[levelIndex];
+    ScrollStepX = level.ScrollDX;
+    ScrollStepY = level.ScrollDY;
+    TintSheet(level.TintR, level.TintG, level.TintB);
 }

@@ -6,3 +6,7 @@ void CountBricksToClear();
 
 // Copies layout levelIndex (0-24) into BrickGrid and sets BricksLeft.
 void LoadLevelBricks(int levelIndex);
+
+// The whole level start: the bricks, then the level's scroll steps become the
+// background's, then the sheet takes the level's tint.
+void StartLevelLayout(int levelIndex);
