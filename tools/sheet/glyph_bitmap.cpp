@@ -27,6 +27,19 @@ Bitmap Scale2x(const Bitmap& in) {
     return out;
 }
 
+Bitmap Double(const Bitmap& in) {
+    Bitmap out;
+    out.W = in.W * 2;
+    out.H = in.H * 2;
+    out.Bits.assign(size_t(out.W) * out.H, 0);
+    for (int y = 0; y < out.H; ++y) {
+        for (int x = 0; x < out.W; ++x) {
+            out.Bits[size_t(y) * out.W + x] = in.At(x / 2, y / 2);
+        }
+    }
+    return out;
+}
+
 Bitmap GlyphBitmap(int g, int level) {
     Bitmap b;
     b.W = TinyWidth;
@@ -37,7 +50,12 @@ Bitmap GlyphBitmap(int g, int level) {
             b.Bits[size_t(y) * b.W + x] = TinyGlyphs[g][y][x] == '#';
         }
     }
-    for (int i = 0; i < level; ++i) {
+    // The middle size keeps the drawn corners square; the large size then smooths the
+    // diagonals of the middle one.
+    if (level >= 1) {
+        b = Double(b);
+    }
+    if (level >= 2) {
         b = Scale2x(b);
     }
     return b;

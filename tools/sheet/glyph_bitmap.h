@@ -1,5 +1,5 @@
-// Glyph shapes at three sizes: the hand-drawn 3 x 5 letters and two edge-smoothing
-// doublings of them (6 x 10 and 12 x 20).
+// Glyph shapes at three sizes: the hand-drawn 3 x 5 letters and their doubling (6 x 10)
+// and the edge-smoothing Scale2x of that (12 x 20).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,9 @@ struct Bitmap {
 // Scale2x: each pixel becomes four, corners taking a neighbour's value where two
 // neighbours agree, so diagonals come out smooth instead of stepped.
 Bitmap Scale2x(const Bitmap& in);
+
+// Each pixel becomes a 2 x 2 block.
+Bitmap Double(const Bitmap& in);
 
 // Glyph g (0-60) at level 0 (3 x 5), 1 (6 x 10) or 2 (12 x 20).
 Bitmap GlyphBitmap(int g, int level);

@@ -1,6 +1,13 @@
 // Draws the whole sprite sheet and writes it as an 8-bit BMP: make_sheet OUTPUT.
+#include "tools/sheet/art_background.h"
+#include "tools/sheet/art_bricks.h"
+#include "tools/sheet/art_buttons.h"
+#include "tools/sheet/art_explosions.h"
+#include "tools/sheet/art_glyphs.h"
+#include "tools/sheet/art_hazards.h"
+#include "tools/sheet/art_logo.h"
+#include "tools/sheet/art_objects.h"
 #include "tools/sheet/art_panel.h"
-#include "tools/sheet/art_placeholder.h"
 #include "tools/sheet/art_walls.h"
 #include "tools/sheet/bmp_writer.h"
 #include "tools/sheet/canvas.h"
@@ -15,11 +22,23 @@ int main(int argc, char** argv) {
     }
     BuildPalette();
     ClearSheet();
-    DrawPlaceholders();
     DrawWalls();
     DrawTopGate();
     DrawExitDoor();
     DrawPanel();
+    DrawBackgrounds();
+    DrawGlyphGrids();
+    DrawDigits();
+    DrawScoreMarkers();
+    DrawBricks();
+    DrawBall();
+    DrawPaddle();
+    DrawGun();
+    DrawCapsules();
+    DrawButtons();
+    DrawHazards();
+    DrawExplosions();
+    DrawLogo();
     if (!WriteSheetBmp(argv[1])) {
         std::printf("cannot write %s\n", argv[1]);
         return 1;

@@ -1,0 +1,4 @@
+// Button pieces: left cap, middle and right cap, normal and highlighted.
+#pragma once
+
+void DrawButtons();

@@ -1,0 +1,170 @@
+#include "tools/sheet/art_glyphs.h"
+
+#include "tools/sheet/art_panel.h"
+#include "tools/sheet/canvas.h"
+#include "tools/sheet/glyph_bitmap.h"
+#include "tools/sheet/palette.h"
+#include "tools/sheet/shading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int GridColumns = 15;
+
+// Paints a glyph shape with its body at sheet (x, y): rows shaded from white at the top
+// to gold, a one-pixel black outline (when outline is set) and a dark drop shadow.
+void PaintGlyph(const Bitmap& b, int x, int y, bool outline, int shadowOffset) {
+    PaintSheet(x - 1, y - 1, b.W + 2 + shadowOffset, b.H + 2 + shadowOffset, [&](int i, int j) {
+        int bx = i - 1, by = j - 1;
+        if (b.At(bx, by)) {
+            int k = 15 - 7 * by / std::max(1, b.H - 1);
+            if (by > 0 && !b.At(bx, by - 1)) {
+                k = 15; // a bright rim on top edges
+            }
+            return Shade(RampGold, k);
+        }
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                near = near || b.At(bx + dx, by + dy);
+            }
+        }
+        if (outline && near) {
+            return IndexBlack;
+        }
+        for (int d = 1; d <= shadowOffset; ++d) {
+            if (b.At(bx - d, by - d) || b.At(bx - d, by) || b.At(bx, by - d)) {
+                return outline ? Shade(RampNavy, 1) : IndexBlack;
+            }
+        }
+        return Keep;
+    });
+}
+
+// The segments of a digit: top, upper right, lower right, bottom, lower left, upper left,
+// middle.
+const char* const DigitSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                       "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    float vx = bx - ax, vy = by - ay;
+    float t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+    float dx = px - (ax + t * vx), dy = py - (ay + t * vy);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Distance from a point to the nearest lit (lit = true) or unlit segment of digit d in
+// the box (l, t)-(r, b), slanted a little to the right.
+float DigitDistance(int d, float px, float py, float l, float t, float r, float b, bool lit) {
+    float m = (t + b) / 2.0f;
+    float slant = 0.12f;
+    px += (py - m) * slant;
+    const float g = 0.35f; // gap between segments
+    struct Seg {
+        char Name;
+        float Ax, Ay, Bx, By;
+    } segs[7] = {
+        {'a', l + g, t, r - g, t}, {'b', r, t + g, r, m - g}, {'c', r, m + g, r, b - g},
+        {'d', l + g, b, r - g, b}, {'e', l, m + g, l, b - g}, {'f', l, t + g, l, m - g},
+        {'g', l + g, m, r - g, m},
+    };
+    float best = 1e9f;
+    for (const Seg& s : segs) {
+        bool on = std::strchr(DigitSegments[d], s.Name) != nullptr;
+        if (on == lit) {
+            best = std::min(best, SegmentDistance(px, py, s.Ax, s.Ay, s.Bx, s.By));
+        }
+    }
+    return best;
+}
+
+// Small digit d: lit segments in cyan over the panel's plain colour, the unlit ones
+// faintly visible, the whole cell opaque so a new figure covers the old one.
+int SmallDigitPixel(int d, int i, int j, int s) {
+    float u = Centre(i, s), v = Centre(j, s);
+    float half = 0.95f;
+    float on = DigitDistance(d, u, v, 2.0f, 2.0f, 6.0f, 13.5f, true);
+    if (on < half) {
+        float edge = half - on;
+        int k = edge < 0.45f / s ? 9 : (v < 7.8f ? 14 : 12);
+        return Shade(RampCyan, k);
+    }
+    float off = DigitDistance(d, u, v, 2.0f, 2.0f, 6.0f, 13.5f, false);
+    if (off < half * 0.8f) {
+        return Shade(RampNavy, 8);
+    }
+    if (on < half + 1.0f / s) {
+        return Shade(RampCyan, 2); // a soft glow around the lit strokes
+    }
+    return PanelPlain();
+}
+
+// Large digit d: gold strokes with a black outline, transparent around them.
+int LargeDigitPixel(int d, int i, int j, int s) {
+    float u = Centre(i, s), v = Centre(j, s);
+    float half = 1.05f;
+    float dist = DigitDistance(d, u, v, 2.4f, 2.2f, 7.0f, 17.2f, true);
+    if (dist < half) {
+        int k = 15 - int(8.0f * (v - 1.0f) / 18.0f);
+        if (dist > half - 0.5f / s) {
+            k -= 3;
+        }
+        return Shade(RampGold, k);
+    }
+    if (dist < half + 1.0f) {
+        return IndexBlack;
+    }
+    return IndexKey;
+}
+
+} // namespace
+
+void DrawGlyphGrids() {
+    for (int g = 0; g < 61; ++g) {
+        int col = g % GridColumns, row = g / GridColumns;
+        bool lastRow = row == 4; // overlaps the grid below: only the small grid has it
+        if (!lastRow) {
+            PaintGlyph(GlyphBitmap(g, 2), 320 + 32 * col + 1, 480 + 28 * row + 4, true, 1);
+            PaintGlyph(GlyphBitmap(g, 1), 320 + 16 * col, 592 + 14 * row + 2, false, 1);
+        }
+        PaintGlyph(GlyphBitmap(g, 0), 320 + 8 * col, 650 + 7 * row, false, 1);
+    }
+}
+
+void DrawDigits() {
+    for (const Pen& pen : BothPens) {
+        for (int d = 0; d < 10; ++d) {
+            PaintLogical(pen, 24 + 8 * d, 48, 8, 16,
+                         [d](int i, int j, int s) { return SmallDigitPixel(d, i, j, s); });
+            PaintLogical(pen, 112 + 10 * d, 108, 10, 20,
+                         [d](int i, int j, int s) { return LargeDigitPixel(d, i, j, s); });
+        }
+    }
+}
+
+void DrawScoreMarkers() {
+    // Columns are played 4 down to 0: a white flash cooling through gold to red.
+    const int colour[5] = {Shade(RampRed, 6), Shade(RampRed, 10), Shade(RampOrange, 11),
+                           Shade(RampGold, 13), Shade(RampGold, 15)};
+    for (const Pen& pen : BothPens) {
+        int s = pen.Scale;
+        for (int row = 0; row < 10; ++row) {
+            int digit = row == 9 ? 0 : row + 1;
+            Bitmap b = GlyphBitmap(16 + digit, s - 1);
+            for (int a = 0; a < 5; ++a) {
+                PaintLogical(pen, 112 + 4 * a, 48 + 6 * row, 4, 6, [&](int i, int j, int) {
+                    if (b.At(i, j)) {
+                        return colour[a];
+                    }
+                    if (b.At(i - 1, j - 1) || b.At(i - 1, j) || b.At(i, j - 1)) {
+                        return IndexBlack;
+                    }
+                    return IndexKey;
+                });
+            }
+        }
+    }
+}

@@ -1,0 +1,4 @@
+// The title logo "QUENVARIX": chrome letters drawn from strokes at 336 x 148 and 168 x 74.
+#pragma once
+
+void DrawLogo();
