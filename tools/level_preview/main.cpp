@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
     FrameCounter = 0;
     FieldOffsetX = FieldOffsetY = 0;
     DrawBrickField();
+    // The right wall goes over the field as in a play frame: it hides the shadows of the
+    // last column, which reach 8 pixels past the playfield.
+    BlitScaled(SpriteSheet, 224, 0, 8, 240, 224, 0);
+    BlitScaled(SpriteSheet, 224, 200, 24, 240, 224, 200);
 
     bool written = WritePng(argv[3], Screen->w, Screen->h, ScreenPixels());
     SDL_Quit();

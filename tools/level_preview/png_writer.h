@@ -1,4 +1,4 @@
-// A minimal PNG writer: 8-bit RGB, stored (uncompressed) deflate blocks.
+// A minimal PNG writer: 8-bit RGB, compressed with fixed-Huffman deflate.
 #pragma once
 
 #include <cstdint>
