@@ -19,39 +19,6 @@
 
 namespace {
 
-constexpr Uint8 OtherVariant = 254;
-
-// Gives every palette index its own 16-bit colour (none of them black) and returns the
-// way back from a screen colour to the index.
-std::map<Uint32, int> DistinctPalette() {
-    SDL_Color colours[256];
-    for (int i = 0; i < 256; i++) {
-        colours[i] = {static_cast<Uint8>((i % 32) << 3), static_cast<Uint8>((i / 32 + 1) << 4), 0,
-                      0};
-    }
-    SDL_SetColors(SpriteSheet, colours, 0, 256);
-    std::map<Uint32, int> back;
-    for (int i = 0; i < 255; i++) {
-        back[PaletteRGB(static_cast<Uint8>(i))] = i;
-    }
-    return back;
-}
-
-// Fills the background columns: in variant v each pixel holds one coordinate of its tile
-// pixel (x when byX, else y), plus 100 in the plain copy; the other variants hold 254.
-void FillTiles(int variant, bool byX) {
-    for (int sy = 0; sy < 400; sy++) {
-        for (int sx = 640; sx < 1440; sx++) {
-            int u = sx - 640 - 200 * variant;
-            Uint8 index = OtherVariant;
-            if (u >= 0 && u < 200) {
-                index = static_cast<Uint8>((byX ? u : sy) % TileSize + (sy >= 200 ? 100 : 0));
-            }
-            SetSheetPixel(sx, sy, index);
-        }
-    }
-}
-
 void ResetScroll(int x, int y, int stepX, int stepY) {
     ScrollX = x;
     ScrollY = y;
@@ -95,13 +62,13 @@ TEST_P(BackgroundTiling, EveryPlayfieldPixelShowsItsTilePixel) {
     StateGuard guard;
     ASSERT_NE(OpenTestScreen(c.HiRes), nullptr);
     MakeBlankSheet();
-    std::map<Uint32, int> indexOf = DistinctPalette();
+    std::map<Uint32, int> indexOf = UseDistinctPalette();
     GameSettings.Scrolling = c.Scrolling;
     LevelIndex = c.Level;
     int s = c.HiRes ? 2 : 1, a = 16 * s;
     for (bool byX : {true, false}) {
         SCOPED_TRACE(byX ? "x coordinate" : "y coordinate");
-        FillTiles(c.Level % 4, byX);
+        FillBackgroundTiles(c.Level % 4, byX);
         FillScreen(0x000000);
         ResetScroll(c.ScrollX, c.ScrollY, 1, 1);
         DrawBackground();
@@ -185,8 +152,8 @@ TEST(BackgroundScroll, ScrollingOffKeepsBackgroundAndShadowsStill) {
         SCOPED_TRACE(hiRes ? "640 x 480" : "320 x 240");
         ASSERT_NE(OpenTestScreen(hiRes), nullptr);
         MakeBlankSheet();
-        DistinctPalette();
-        FillTiles(2, true);
+        UseDistinctPalette();
+        FillBackgroundTiles(2, true);
         LevelIndex = 2;
         std::memset(BrickGrid, 0, sizeof BrickGrid);
         for (int c = 0; c < GridColumns; c++) {

@@ -175,32 +175,6 @@ TEST_P(BrickFieldTest, TransientCodesCountDownOncePerDrawing) {
     }
 }
 
-// Gives every palette index its own 16-bit colour and returns the way back.
-std::map<Uint32, int> DistinctPalette() {
-    SDL_Color colours[256];
-    for (int i = 0; i < 256; i++) {
-        colours[i] = {static_cast<Uint8>((i % 32) << 3), static_cast<Uint8>((i / 32 + 1) << 4), 0,
-                      0};
-    }
-    SDL_SetColors(SpriteSheet, colours, 0, 256);
-    std::map<Uint32, int> back;
-    for (int i = 0; i < 255; i++) {
-        back[PaletteRGB(static_cast<Uint8>(i))] = i;
-    }
-    return back;
-}
-
-// Background columns of variant v hold one coordinate of their tile pixel (x when byX,
-// else y), plus 100 in the plain copy.
-void FillTiles(int variant, bool byX) {
-    for (int sy = 0; sy < 400; sy++) {
-        for (int u = 0; u < 200; u++) {
-            int t = (byX ? u : sy) % TileSize + (sy >= 200 ? 100 : 0);
-            SetSheetPixel(640 + 200 * variant + u, sy, static_cast<Uint8>(t));
-        }
-    }
-}
-
 struct ShadowCase {
     int32_t Code;
     int Row, Column, Level, ScrollX, ScrollY, OffsetX, OffsetY;
@@ -216,7 +190,7 @@ TEST_P(BrickFieldTest, ShadowIsAFixedPictureOnlyForOneWayBricks) {
         {19, 10, 9, 4, 60, 2, 0, 0},  {29, 1, 11, 5, 83, 50, 0, 0}, {69, 7, 3, 6, 1, 97, 0, 0},
         {41, 12, 6, 7, 55, 55, 0, 0}, {40, 2, 2, 0, 30, 20, 5, -7}, {10, 9, 0, 1, 91, 3, -9, 11},
     };
-    std::map<Uint32, int> indexOf = DistinctPalette();
+    std::map<Uint32, int> indexOf = UseDistinctPalette();
     const Uint8 fixedShadow[2] = {210, 220}, brickCorner = 230;
     for (int k = 0; k < 2; k++) {
         for (auto [px, py] : {Picture{72, 88 + 8 * k}, Picture{87, 95 + 8 * k}}) {
@@ -249,7 +223,7 @@ TEST_P(BrickFieldTest, ShadowIsAFixedPictureOnlyForOneWayBricks) {
         int tileX = (16 * s * c.Column + ScrollX + 8 * s) % TileSize;
         int tileY = (8 * s * c.Row + ScrollY + 4 * s) % TileSize;
         for (bool byX : {true, false}) {
-            FillTiles(c.Level % 4, byX);
+            FillBackgroundTiles(c.Level % 4, byX);
             FillScreen(0);
             std::memset(BrickGrid, 0, sizeof BrickGrid);
             Cell(c.Row, c.Column) = c.Code;

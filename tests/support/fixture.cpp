@@ -75,6 +75,33 @@ Uint32 PaletteRGB(Uint8 index) {
     return Pack(r, g, b);
 }
 
+std::map<Uint32, int> UseDistinctPalette() {
+    SDL_Color colours[256];
+    for (int i = 0; i < 256; i++) {
+        colours[i] = {static_cast<Uint8>((i % 32) << 3), static_cast<Uint8>((i / 32 + 1) << 4), 0,
+                      0};
+    }
+    SDL_SetColors(SpriteSheet, colours, 0, 256);
+    std::map<Uint32, int> back;
+    for (int i = 0; i < 255; i++) {
+        back[PaletteRGB(static_cast<Uint8>(i))] = i;
+    }
+    return back;
+}
+
+void FillBackgroundTiles(int variant, bool byX) {
+    for (int sy = 0; sy < 400; sy++) {
+        for (int sx = 640; sx < 1440; sx++) {
+            int u = sx - 640 - 200 * variant;
+            Uint8 index = OtherVariantIndex;
+            if (u >= 0 && u < 200) {
+                index = static_cast<Uint8>((byX ? u : sy) % 100 + (sy >= 200 ? 100 : 0));
+            }
+            SetSheetPixel(sx, sy, index);
+        }
+    }
+}
+
 void FillScreen(Uint32 rgb) {
     SDL_FillRect(Screen, nullptr,
                  SDL_MapRGB(Screen->format, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255));

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <string>
 
 // Makes a fresh directory, enters it, and goes back (removing it) when destroyed.
@@ -27,6 +28,15 @@ void SetSheetPixel(int x, int y, Uint8 index);
 // The screen pixel as RGB, and the RGB the sheet's palette gives an index now.
 Uint32 ScreenRGB(int x, int y);
 Uint32 PaletteRGB(Uint8 index);
+
+// Gives every palette index its own 16-bit colour (none of them black) and returns the
+// way back from a screen colour to the index.
+std::map<Uint32, int> UseDistinctPalette();
+
+// Fills the background columns: in variant v each pixel holds one coordinate of its tile
+// pixel (x when byX, else y), plus 100 in the plain copy; the other variants hold 254.
+constexpr Uint8 OtherVariantIndex = 254;
+void FillBackgroundTiles(int variant, bool byX);
 
 // Fills the whole screen with one RGB colour.
 void FillScreen(Uint32 rgb);
