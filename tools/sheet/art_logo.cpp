@@ -74,9 +74,9 @@ float SegmentDistance(Point p, Point a, Point b) {
 // The logo laid out in logical units (168 x 74): each letter 12 wide, 50 tall, 17 apart,
 // slanted forward.
 constexpr const char* Word = "QUENVARIX";
-constexpr float LetterW = 11.5f, LetterH = 50.0f, Pitch = 17.0f, Left = 5.0f, Top = 8.0f;
-constexpr float Half = 3.0f;    // half the stroke width
-constexpr float Outline = 1.6f; // black rim around the strokes
+constexpr float LetterW = 11.0f, LetterH = 50.0f, Pitch = 17.0f, Left = 5.0f, Top = 8.0f;
+constexpr float Half = 2.6f;    // half the stroke width
+constexpr float Outline = 1.4f; // black rim around the strokes
 
 struct Segment {
     Point A, B;
