@@ -12,11 +12,13 @@ Bitmap Scale2x(const Bitmap& in) {
             bool e = in.At(x, y);
             bool b = in.At(x, y - 1), d = in.At(x - 1, y), f = in.At(x + 1, y), h = in.At(x, y + 1);
             bool e0 = e, e1 = e, e2 = e, e3 = e;
-            if (b != h && d != f) {
-                e0 = d == b ? d : e;
-                e1 = b == f ? f : e;
-                e2 = d == h ? d : e;
-                e3 = h == f ? f : e;
+            // Corners only gain ink: strokes keep their full width where they meet at a
+            // diagonal, and the inner corners of the steps are filled in.
+            if (b != h && d != f && !e) {
+                e0 = d == b && d;
+                e1 = b == f && f;
+                e2 = d == h && d;
+                e3 = h == f && f;
             }
             out.Bits[size_t(2 * y) * out.W + 2 * x] = e0;
             out.Bits[size_t(2 * y) * out.W + 2 * x + 1] = e1;

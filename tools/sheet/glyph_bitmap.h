@@ -14,8 +14,9 @@ struct Bitmap {
     }
 };
 
-// Scale2x: each pixel becomes four, corners taking a neighbour's value where two
-// neighbours agree, so diagonals come out smooth instead of stepped.
+// Scale2x in its filling form: each pixel becomes four, and an empty pixel's corner takes
+// ink where the two neighbours beside that corner are ink, so diagonals come out smooth
+// instead of stepped.
 Bitmap Scale2x(const Bitmap& in);
 
 // Each pixel becomes a 2 x 2 block.
