@@ -230,3 +230,30 @@ TEST_F(SettingsTest, FailedSaveLeavesTheOldFileIntact) {
         EXPECT_NE(access("Quenvarix.his.new", F_OK), 0) << failure;
     }
 }
+
+// Files of any length and content load without reading out of bounds (the sanitizer
+// build checks the reads); the clamped options stay within their range.
+TEST_F(SettingsTest, AnyBytesLoadSafely) {
+    uint32_t seed = 12345;
+    for (int file = 0; file < 300; file++) {
+        seed = seed * 1103515245u + 12345u;
+        int length = static_cast<int>(seed >> 16) % 200;
+        std::string bytes(length, '\0');
+        for (char& b : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            b = static_cast<char>(seed >> 24);
+        }
+        if (file % 3 == 0 && length >= 4) {
+            bytes.replace(0, 4, BigEndian(96)); // exercise the settings branch often
+        }
+        WriteBytes(SettingsFileName, bytes);
+        GameSettings = DefaultSettings;
+        ASSERT_EQ(LoadSettings(), 0);
+        EXPECT_LE(GameSettings.Music, 1);
+        EXPECT_LE(GameSettings.Scrolling, 1);
+        EXPECT_LE(GameSettings.AnimBall, 1);
+        char name[5];
+        HighScoreName(HighScoreTable[file % 8], name);
+        EXPECT_LE(std::strlen(name), 4u);
+    }
+}
