@@ -2,6 +2,7 @@
 
 #include "tools/sheet/art_panel.h"
 #include "tools/sheet/canvas.h"
+#include "tools/sheet/font_data.h"
 #include "tools/sheet/glyph_bitmap.h"
 #include "tools/sheet/palette.h"
 #include "tools/sheet/shading.h"
@@ -15,16 +16,22 @@ namespace {
 constexpr int GridColumns = 15;
 
 // Paints a glyph shape with its body at sheet (x, y): rows shaded from white at the top
-// to gold, a one-pixel black outline (when outline is set) and a dark drop shadow.
-void PaintGlyph(const Bitmap& b, int x, int y, bool outline, int shadowOffset) {
-    PaintSheet(x - 1, y - 1, b.W + 2 + shadowOffset, b.H + 2 + shadowOffset, [&](int i, int j) {
-        int bx = i - 1, by = j - 1;
-        if (b.At(bx, by)) {
-            int k = 15 - 7 * by / std::max(1, b.H - 1);
+// to gold over the capital height capH, a bright rim on top edges, then either a dark drop
+// shadow one pixel down and right or (outline set) a black rim all round, with a shadow
+// beyond it when shadow is set. With a rim the lower edges of the strokes are darker,
+// so the letters look bevelled; half-lit ink is a darker gold.
+void PaintGlyph(const Bitmap& b, int x, int y, int capH, bool outline, bool shadow) {
+    int pad = outline ? 1 : 0;
+    PaintSheet(x - pad, y - pad, b.W + 2 * pad + 1, b.H + 2 * pad + 1, [&](int i, int j) {
+        int bx = i - pad, by = j - pad;
+        if (int ink = b.Ink(bx, by)) {
+            int k = 15 - 7 * std::min(by, capH - 1) / std::max(1, capH - 1);
             if (by > 0 && !b.At(bx, by - 1)) {
-                k = 15; // a bright rim on top edges
+                k = 15;
+            } else if (outline && !b.At(bx, by + 1)) {
+                k -= 3;
             }
-            return Shade(RampGold, k);
+            return Shade(RampGold, ink == 2 ? k - 6 : k);
         }
         bool near = false;
         for (int dy = -1; dy <= 1; ++dy) {
@@ -35,10 +42,13 @@ void PaintGlyph(const Bitmap& b, int x, int y, bool outline, int shadowOffset) {
         if (outline && near) {
             return IndexBlack;
         }
-        for (int d = 1; d <= shadowOffset; ++d) {
-            if (b.At(bx - d, by - d) || b.At(bx - d, by) || b.At(bx, by - d)) {
-                return outline ? Shade(RampNavy, 1) : IndexBlack;
-            }
+        int d = 1 + pad;
+        if (!shadow) {
+            return Keep;
+        }
+        if (b.At(bx - d, by - d) || b.At(bx - d, by) || b.At(bx, by - d) ||
+            (outline && (b.At(bx - 1, by - d) || b.At(bx - d, by - 1)))) {
+            return outline ? Shade(RampNavy, 1) : IndexBlack;
         }
         return Keep;
     });
@@ -127,10 +137,14 @@ void DrawGlyphGrids() {
         int col = g % GridColumns, row = g / GridColumns;
         bool lastRow = row == 4; // overlaps the grid below: only the small grid has it
         if (!lastRow) {
-            PaintGlyph(GlyphBitmap(g, 2), 320 + 32 * col + 1, 480 + 28 * row + 4, true, 1);
-            PaintGlyph(GlyphBitmap(g, 1), 320 + 16 * col, 592 + 14 * row + 2, false, 1);
+            PaintGlyph(GlyphBitmap(g, 2), 320 + 32 * col + 1, 480 + 28 * row + 4,
+                       2 * MediumCapHeight, true, true);
+            // Rimmed too, so the large font stays readable over bricks at 320 x 240; the
+            // rim's right column is the one the advance leaves free.
+            PaintGlyph(GlyphBitmap(g, 1), 320 + 16 * col + 1, 592 + 14 * row + 2, MediumCapHeight,
+                       true, false);
         }
-        PaintGlyph(GlyphBitmap(g, 0), 320 + 8 * col, 650 + 7 * row, false, 1);
+        PaintGlyph(GlyphBitmap(g, 0), 320 + 8 * col, 650 + 7 * row, TinyHeight, false, true);
     }
 }
 
@@ -153,7 +167,7 @@ void DrawScoreMarkers() {
         int s = pen.Scale;
         for (int row = 0; row < 10; ++row) {
             int digit = row == 9 ? 0 : row + 1;
-            Bitmap b = GlyphBitmap(16 + digit, s - 1);
+            Bitmap b = TinyGlyphBitmap(16 + digit, s);
             for (int a = 0; a < 5; ++a) {
                 PaintLogical(pen, 112 + 4 * a, 48 + 6 * row, 4, 6, [&](int i, int j, int) {
                     if (b.At(i, j)) {

@@ -71,12 +71,12 @@ float SegmentDistance(Point p, Point a, Point b) {
     return std::hypot(p.X - (a.X + t * vx), p.Y - (a.Y + t * vy));
 }
 
-// The logo laid out in logical units (168 x 74): each letter 12 wide, 50 tall, 17 apart,
+// The logo laid out in logical units (168 x 74): each letter 10 wide, 50 tall, 17.5 apart,
 // slanted forward.
 constexpr const char* Word = "QUENVARIX";
-constexpr float LetterW = 11.0f, LetterH = 50.0f, Pitch = 17.0f, Left = 5.0f, Top = 8.0f;
-constexpr float Half = 2.6f;    // half the stroke width
-constexpr float Outline = 1.4f; // black rim around the strokes
+constexpr float LetterW = 10.0f, LetterH = 50.0f, Pitch = 17.5f, Left = 4.0f, Top = 8.0f;
+constexpr float Half = 2.2f;    // half the stroke width
+constexpr float Outline = 1.2f; // black rim around the strokes
 
 struct Segment {
     Point A, B;

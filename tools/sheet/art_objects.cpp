@@ -193,7 +193,7 @@ void DrawCapsules() {
                          [k](int i, int j, int s) { return CapsulePixel(k, i, j, s); });
             // The label strip: the letter every 8 rows, so each 8-row window of it shows
             // one letter rolling upward.
-            Bitmap b = GlyphBitmap(GlyphOf(CapsuleLetters[k - 1]), s - 1);
+            Bitmap b = TinyGlyphBitmap(GlyphOf(CapsuleLetters[k - 1]), s);
             PaintLogical(pen, 8 + 16 * k, 136, 16, 15, [&](int i, int j, int) {
                 int x = i - 6 * s, y = j % (8 * s) - s;
                 if (b.At(x, y)) {

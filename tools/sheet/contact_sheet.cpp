@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
         ok = WritePng(dir + "/title_" + std::string(size) + ".png",
                       Scale(screen.Image, factor == 1 ? 2 : 1)) &&
              ok;
+        ComposeScores(screen);
+        ok = WritePng(dir + "/scores_" + std::string(size) + ".png",
+                      Scale(screen.Image, factor == 1 ? 2 : 1)) &&
+             ok;
     }
     if (!ok) {
         std::printf("cannot write into %s\n", argv[2]);

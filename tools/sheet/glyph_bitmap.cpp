@@ -2,6 +2,24 @@
 
 #include "tools/sheet/font_data.h"
 
+namespace {
+
+Bitmap FromRows(const char* const* rows, int w, int h) {
+    Bitmap b;
+    b.W = w;
+    b.H = h;
+    b.Bits.assign(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            char c = rows[y][x];
+            b.Bits[size_t(y) * w + x] = c == '#' ? 1 : (c == '+' ? 2 : 0);
+        }
+    }
+    return b;
+}
+
+} // namespace
+
 Bitmap Scale2x(const Bitmap& in) {
     Bitmap out;
     out.W = in.W * 2;
@@ -9,21 +27,20 @@ Bitmap Scale2x(const Bitmap& in) {
     out.Bits.assign(size_t(out.W) * out.H, 0);
     for (int y = 0; y < in.H; ++y) {
         for (int x = 0; x < in.W; ++x) {
-            bool e = in.At(x, y);
-            bool b = in.At(x, y - 1), d = in.At(x - 1, y), f = in.At(x + 1, y), h = in.At(x, y + 1);
-            bool e0 = e, e1 = e, e2 = e, e3 = e;
-            // Corners only gain ink: strokes keep their full width where they meet at a
-            // diagonal, and the inner corners of the steps are filled in.
-            if (b != h && d != f && !e) {
-                e0 = d == b && d;
-                e1 = b == f && f;
-                e2 = d == h && d;
-                e3 = h == f && f;
+            int e = in.Ink(x, y);
+            int b = in.Ink(x, y - 1), d = in.Ink(x - 1, y), f = in.Ink(x + 1, y),
+                h = in.Ink(x, y + 1);
+            int e0 = e, e1 = e, e2 = e, e3 = e;
+            if (b != h && d != f) {
+                e0 = d == b ? d : e;
+                e1 = b == f ? f : e;
+                e2 = d == h ? d : e;
+                e3 = h == f ? f : e;
             }
-            out.Bits[size_t(2 * y) * out.W + 2 * x] = e0;
-            out.Bits[size_t(2 * y) * out.W + 2 * x + 1] = e1;
-            out.Bits[size_t(2 * y + 1) * out.W + 2 * x] = e2;
-            out.Bits[size_t(2 * y + 1) * out.W + 2 * x + 1] = e3;
+            out.Bits[size_t(2 * y) * out.W + 2 * x] = uint8_t(e0);
+            out.Bits[size_t(2 * y) * out.W + 2 * x + 1] = uint8_t(e1);
+            out.Bits[size_t(2 * y + 1) * out.W + 2 * x] = uint8_t(e2);
+            out.Bits[size_t(2 * y + 1) * out.W + 2 * x + 1] = uint8_t(e3);
         }
     }
     return out;
@@ -36,31 +53,23 @@ Bitmap Double(const Bitmap& in) {
     out.Bits.assign(size_t(out.W) * out.H, 0);
     for (int y = 0; y < out.H; ++y) {
         for (int x = 0; x < out.W; ++x) {
-            out.Bits[size_t(y) * out.W + x] = in.At(x / 2, y / 2);
+            out.Bits[size_t(y) * out.W + x] = uint8_t(in.Ink(x / 2, y / 2));
         }
     }
     return out;
 }
 
 Bitmap GlyphBitmap(int g, int level) {
-    Bitmap b;
-    b.W = TinyWidth;
-    b.H = TinyHeight;
-    b.Bits.assign(size_t(b.W) * b.H, 0);
-    for (int y = 0; y < TinyHeight; ++y) {
-        for (int x = 0; x < TinyWidth; ++x) {
-            b.Bits[size_t(y) * b.W + x] = TinyGlyphs[g][y][x] == '#';
-        }
+    if (level == 0) {
+        return FromRows(TinyGlyphs[g], TinyWidth, TinyHeight);
     }
-    // The middle size keeps the drawn corners square; the large size then smooths the
-    // diagonals of the middle one.
-    if (level >= 1) {
-        b = Double(b);
-    }
-    if (level >= 2) {
-        b = Scale2x(b);
-    }
-    return b;
+    Bitmap b = FromRows(MediumGlyphs[g], MediumWidth, MediumHeight);
+    return level >= 2 ? Scale2x(b) : b;
+}
+
+Bitmap TinyGlyphBitmap(int g, int scale) {
+    Bitmap b = FromRows(TinyGlyphs[g], TinyWidth, TinyHeight);
+    return scale >= 2 ? Double(b) : b;
 }
 
 int GlyphOf(char c) {

@@ -105,10 +105,15 @@ void ComposePlay(PreviewScreen& s, int level) {
     PreviewNumber(s, 12340, 256, 120, 5, false);
     PreviewNumber(s, 3, 266, 164, 2, false);
     PreviewNumber(s, level + 1, 266, 208, 2, false);
-    PreviewText(s, "LEVEL", 80, 60, false);
-    PreviewText(s, level < 9 ? "0" : "1", 140, 60, false);
-    char n[2] = {char('0' + (level + 1) % 10), 0};
-    PreviewText(s, n, 148, 60, false);
+    if (level == 3) {
+        PreviewText(s, "GAME-OVER", 84, 60, false);
+        PreviewText(s, "NEW HIGH SCORE! ENTER YOUR NAME", 50, 76, true);
+    } else {
+        PreviewText(s, "LEVEL", 80, 60, false);
+        PreviewText(s, level < 9 ? "0" : "1", 140, 60, false);
+        char n[2] = {char('0' + (level + 1) % 10), 0};
+        PreviewText(s, n, 148, 60, false);
+    }
     PreviewText(s, "FPS:", 248, 230, true);
 }
 
@@ -126,6 +131,23 @@ void ComposeTitle(PreviewScreen& s) {
     PreviewText(s, "CLICK START OR PRESS C!", 64, 218, true);
     PreviewText(s, "VERSION 1.0 (C) QUENVARIX", 64, 228, true);
     PreviewText(s, "HIGH SCORE: 0123456789", 24, 24, true);
+    PreviewNumber(s, 0, 256, 120, 5, false);
+    PreviewNumber(s, 3, 266, 164, 2, false);
+    PreviewNumber(s, 0, 266, 208, 2, false);
+}
+
+void ComposeScores(PreviewScreen& s) {
+    OpenPreview(s, *s.Sheet, s.Factor, 60, 160, 200);
+    Frame(s);
+    PreviewBackground(s, 1, 10, 70);
+    PreviewText(s, "HIGH SCORE TABLE", 60, 32, false);
+    const char* names[8] = {"MAXWELL",  "NINA W.", "QUIZ-KID", "ZOE & BO",
+                            "GOLDMINE", "O'DELL",  "UV-8135",  "JACK/IVY"};
+    for (int i = 0; i < 8; ++i) {
+        PreviewNumber(s, 98760 - 11111 * i, 80, 68 + 20 * i, 5, true);
+        PreviewText(s, names[i], 142, 72 + 20 * i, false);
+    }
+    PreviewText(s, "SPECIAL THANKS TO: MNW CG O0DQ IL1 S5 Z2 B8 UV", 20, 226, true);
     PreviewNumber(s, 0, 256, 120, 5, false);
     PreviewNumber(s, 3, 266, 164, 2, false);
     PreviewNumber(s, 0, 266, 208, 2, false);

@@ -1,4 +1,5 @@
-// Review scenes built from the sheet: a play screen and the title screen.
+// Review scenes built from the sheet: a play screen, the title screen and
+// the high-score table.
 #pragma once
 
 #include "tools/sheet/preview_screen.h"
@@ -6,3 +7,5 @@
 // A play screen of level index `level` (its tint, background and hazard look).
 void ComposePlay(PreviewScreen& screen, int level);
 void ComposeTitle(PreviewScreen& screen);
+// The high-score table over a background, with a line of easily confused letters.
+void ComposeScores(PreviewScreen& screen);
