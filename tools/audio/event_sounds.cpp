@@ -6,16 +6,6 @@
 
 namespace {
 
-constexpr float Rate = static_cast<float>(EffectRate);
-
-std::vector<float> Blank(float seconds) {
-    return std::vector<float>(static_cast<size_t>(seconds * Rate), 0.0f);
-}
-
-float Time(size_t i) {
-    return static_cast<float>(i) / Rate;
-}
-
 std::vector<float> Finish(std::vector<float> out, float peak) {
     FadeEdges(out, 16, 400);
     NormalisePeak(out, peak);

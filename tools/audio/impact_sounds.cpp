@@ -6,16 +6,6 @@
 
 namespace {
 
-constexpr float Rate = static_cast<float>(EffectRate);
-
-std::vector<float> Blank(float seconds) {
-    return std::vector<float>(static_cast<size_t>(seconds * Rate), 0.0f);
-}
-
-float Time(size_t i) {
-    return static_cast<float>(i) / Rate;
-}
-
 // A struck bar: a few inharmonic partials, each with its own decay.
 void AddPartials(std::vector<float>& out, float base, const float (*partials)[3], int count,
                  int offset, float gain) {

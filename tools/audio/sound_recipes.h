@@ -2,9 +2,21 @@
 // at EffectRate, peak-normalised.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 constexpr int EffectRate = 22050;
+constexpr float Rate = static_cast<float>(EffectRate);
+
+// Silence of the given length, to be filled by a recipe.
+inline std::vector<float> Blank(float seconds) {
+    return std::vector<float>(static_cast<size_t>(seconds * Rate), 0.0f);
+}
+
+// The time in seconds of sample i.
+inline float Time(size_t i) {
+    return static_cast<float>(i) / Rate;
+}
 
 // Short impacts: ball on wall, paddle and bricks, and catching debris.
 std::vector<float> MakeWallTick();    // a soft, high tick
