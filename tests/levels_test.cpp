@@ -77,6 +77,16 @@ std::vector<Move> MovesOutOf(int32_t code) {
     return {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 }
 
+// The cell one move away, or -1 outside the field.
+int CellAfter(int from, const Move& move) {
+    const int row = from / GridColumns + move.DRow;
+    const int column = from % GridColumns + move.DColumn;
+    if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) {
+        return -1;
+    }
+    return row * GridColumns + column;
+}
+
 // Flood fill from the open playfield below the bricks. A breakable brick next to a reached cell
 // is hit until it breaks and then counts as empty; solid bricks and the walls stop the ball.
 // `grid` ends up as the field after every reachable brick is broken.
@@ -91,12 +101,10 @@ std::vector<bool> ReachableCells(std::vector<int32_t>& grid) {
         const int from = queue.front();
         queue.pop_front();
         for (const Move& move : MovesOutOf(grid[from])) {
-            const int row = from / GridColumns + move.DRow;
-            const int column = from % GridColumns + move.DColumn;
-            if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) {
+            const int to = CellAfter(from, move);
+            if (to < 0) {
                 continue;
             }
-            const int to = row * GridColumns + column;
             if (reached[to]) {
                 continue;
             }
@@ -124,12 +132,10 @@ bool CanLeave(const std::vector<int32_t>& grid, int start) {
             return true;
         }
         for (const Move& move : MovesOutOf(grid[from])) {
-            const int row = from / GridColumns + move.DRow;
-            const int column = from % GridColumns + move.DColumn;
-            if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) {
+            const int to = CellAfter(from, move);
+            if (to < 0) {
                 continue;
             }
-            const int to = row * GridColumns + column;
             if (!seen[to] && Enterable(grid[to], move.DRow)) {
                 seen[to] = true;
                 queue.push_back(to);
