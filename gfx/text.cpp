@@ -21,6 +21,14 @@ static void DrawString(const GlyphGrid& grid, const char* text, int x, int y, in
     }
 }
 
+// Digit `place` of value (0 the units); a 32-bit value has only zeros beyond its tenth.
+static int DigitAt(int32_t value, int place) {
+    for (int i = 0; i < place && value != 0; i++) {
+        value /= 10;
+    }
+    return value % 10;
+}
+
 void DrawText(const char* text, int x, int y) {
     if (IsHiRes()) {
         DrawString(GlyphGridLarge, text, 2 * x, 2 * y, 16);
@@ -39,19 +47,13 @@ void DrawSmallText(const char* text, int x, int y) {
 
 void DrawNumber(int32_t value, int x, int y, int digits, bool large) {
     int advance = large ? 9 : 8;
-    int32_t power = 1;
     for (int i = 0; i < digits; i++) {
-        int d = (value / power) % 10;
+        int d = DigitAt(value, i);
         int cellX = x + advance * (digits - 1 - i);
         if (large) {
             BlitScaled(SpriteSheet, cellX, y, 10, 20, 112 + 10 * d, 108);
         } else {
             BlitScaled(SpriteSheet, cellX, y, 8, 16, 24 + 8 * d, 48);
-        }
-        if (power > INT32_MAX / 10) {
-            value = 0; // the higher digits of a 32-bit value are all 0
-        } else {
-            power *= 10;
         }
     }
 }
@@ -77,20 +79,14 @@ void DrawLabelNumber(const char* label, int32_t value, int x, int y, int digits)
     } else {
         BlitScaled(SpriteSheet, signX, y, 7, 7, 256, 120);
     }
-    int32_t power = 1;
     for (int i = 0; i < digits; i++) {
-        int d = (value / power) % 10;
+        int d = DigitAt(value, i);
         int cellX = signX + 4 + 4 * (digits - 1 - i);
         BlitScaled(SpriteSheet, cellX, y, 4, 6, 256, 120);
         if (hiRes) {
             BlitDirect(SpriteSheet, 2 * cellX, 2 * y, 14, 14, 336 + 16 * d, 607);
         } else {
             BlitDirect(SpriteSheet, cellX, y, 7, 7, 328 + 8 * d, 657);
-        }
-        if (power > INT32_MAX / 10) {
-            value = 0;
-        } else {
-            power *= 10;
         }
     }
 }
