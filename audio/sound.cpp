@@ -1,7 +1,6 @@
 #include "audio/sound.h"
 
-#include "shell/platform.h"
-#include "store/settings.h"
+#include "platform/platform.h"
 
 const char* const SoundFileNames[SoundCount] = {
     "data/sounds/base.wav",     "data/sounds/brick1.wav",   "data/sounds/brick2.wav",
@@ -29,8 +28,8 @@ void LoadSounds() {
     }
 }
 
-void PlaySound(SoundId sound) {
-    if (GameSettings.SoundFx && SoundChunks[sound]) {
+void PlayEffect(SoundId sound) {
+    if (SoundChunks[sound]) {
         PlatformPlayChannel(-1, SoundChunks[sound], 0);
     }
 }

@@ -32,8 +32,9 @@ int OpenMixer();
 // Loads the music and the effects; a file that fails to load stays null and silent.
 void LoadSounds();
 
-// Plays an effect once on the first free channel, only while the effects option is on.
-void PlaySound(SoundId sound);
+// Plays an effect once on the first free channel. The effects option is checked by the
+// callers (PlaySound in game/ for gameplay; the options screen's confirmation plays always).
+void PlayEffect(SoundId sound);
 
 void StartMusic(); // from the start of the module, looping for ever
 void StopMusic();

@@ -1,13 +1,13 @@
 // One play frame's background and brick field, at both resolutions, on the fullest level
 // (level 17) and on an empty grid (the cost of the 297 x 13 scan alone).
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
-#include "render/scroll.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 

@@ -1,18 +1,14 @@
 #include "gfx/screen.h"
 
-#include "store/settings.h"
-
 SDL_Surface* Screen = nullptr;
+int ScreenHiRes = 0;
 
-bool IsHiRes() {
-    return GameSettings.HiRes != 0;
-}
-
-SDL_Surface* OpenScreen() {
-    int scale = IsHiRes() ? 2 : 1;
+SDL_Surface* OpenScreen(int hiRes, int fullScreen) {
+    ScreenHiRes = hiRes != 0;
+    int scale = ScreenHiRes ? 2 : 1;
     SDL_WM_SetCaption("Quenvarix", "Quenvarix");
     Screen = SDL_SetVideoMode(LogicalWidth * scale, LogicalHeight * scale, 16, ScreenFlags);
-    if (Screen && GameSettings.FullScreen) {
+    if (Screen && fullScreen) {
         SDL_WM_ToggleFullScreen(Screen);
     }
     return Screen;

@@ -1,10 +1,10 @@
 #include "render/background.h"
 
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
-#include "render/scroll.h"
 #include "store/settings.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "render/brick_field.h"
 
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "levels/level_data.h"
 #include "render/background.h"
-#include "render/scroll.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "shell/outer_loop.h"
 
+#include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
+#include "platform/pacer.h"
+#include "platform/platform.h"
 #include "render/background.h"
-#include "render/scroll.h"
-#include "shell/pacer.h"
-#include "shell/platform.h"
 #include "shell/quit.h"
 
 // Until the title screen exists: the frame with the background drifting one pixel right

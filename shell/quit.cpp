@@ -3,7 +3,7 @@
 #include "game/game_state.h"
 #include "gfx/screen.h"
 #include "gfx/text.h"
-#include "shell/input.h"
+#include "platform/input.h"
 #include "store/settings.h"
 
 void SaveSettingsOnQuit() {

@@ -11,8 +11,8 @@
 #include "gfx/text.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "shell/game_random.h"
-#include "shell/input.h"
+#include "platform/game_random.h"
+#include "platform/input.h"
 #include "store/settings.h"
 
 static int Fail(const char* format, const char* detail) {
@@ -45,7 +45,7 @@ int StartUp() {
     if (LoadSettings() != 0) {
         SetDefaultHighScores();
     }
-    if (!OpenScreen()) {
+    if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {
         return Fail("Unable to set videoscreen: %s\n", SDL_GetError());
     }
     if (OpenMixer() != 0) {

@@ -1,12 +1,12 @@
 // The scrolling background: scroll steps and wrap, and the tiling of the whole playfield
 // at both resolutions, read back pixel by pixel.
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
-#include "render/scroll.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 

@@ -1,11 +1,11 @@
 // The brick field: each code's picture, the countdown of transient codes over successive
 // drawings, and the two kinds of drop shadow, read back from a real screen surface.
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "levels/level_data.h"
 #include "render/brick_field.h"
-#include "render/scroll.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 

@@ -1,13 +1,15 @@
-#include "shell/input.h"
+#include "gfx/hit_test.h"
+#include "gfx/screen.h"
+#include "platform/input.h"
+#include "platform/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
-#include "tests/support/script.h"
 
 #include <gtest/gtest.h>
 
 TEST(MouseInRect, HighResolutionDoublesTheRectangleAndExcludesItsBorder) {
     ScriptReset();
-    GameSettings.HiRes = 1;
+    ScreenHiRes = 1;
     struct {
         int x, y;
         bool inside;
@@ -19,7 +21,7 @@ TEST(MouseInRect, HighResolutionDoublesTheRectangleAndExcludesItsBorder) {
         ReadMouse();
         EXPECT_EQ(MouseInRect(80, 150, 80, 20), c.inside) << c.x << "," << c.y;
     }
-    GameSettings.HiRes = 0;
+    ScreenHiRes = 0;
     Script.MouseX = 80;
     Script.MouseY = 160;
     ReadMouse();

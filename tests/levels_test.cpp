@@ -1,6 +1,6 @@
 #include "game/game_state.h"
+#include "game/level_layout.h"
 #include "levels/level_data.h"
-#include "levels/level_start.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,6 +1,6 @@
-#include "shell/pacer.h"
+#include "platform/pacer.h"
+#include "platform/script.h"
 #include "tests/support/fixture.h"
-#include "tests/support/script.h"
 
 #include <gtest/gtest.h>
 

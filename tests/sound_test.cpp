@@ -1,7 +1,8 @@
 #include "audio/sound.h"
+#include "game/sound_effects.h"
+#include "platform/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
-#include "tests/support/script.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST_F(SoundTest, MusicStartsFromTheTopLoopingAndPausesWhateverTheOption) {
     ResumeMusic();
     std::vector<std::string> calls;
     for (const AudioCall& a : Script.Audio) {
-        calls.push_back(a.Call);
+        calls.emplace_back(a.Call);
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"PlayMusic", "HaltMusic", "PlayMusic", "PauseMusic",
                                                "ResumeMusic"}));

@@ -1,13 +1,14 @@
 #include "audio/sound.h"
 #include "game/game_state.h"
+#include "game/sound_effects.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
-#include "shell/game_random.h"
+#include "platform/game_random.h"
+#include "platform/script.h"
 #include "shell/outer_loop.h"
 #include "shell/startup.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
-#include "tests/support/script.h"
 
 #include <cstring>
 #include <filesystem>

@@ -30,7 +30,7 @@ SDL_Surface* OpenTestScreen(bool hiRes) {
     }
     GameSettings.HiRes = hiRes ? 1 : 0;
     GameSettings.FullScreen = 0;
-    return OpenScreen();
+    return OpenScreen(GameSettings.HiRes, 0);
 }
 
 SDL_Surface* MakeBlankSheet() {

@@ -2,6 +2,7 @@
 //   level_preview LEVEL(1-25) RESOLUTION(320|640) OUTPUT.png [SHEET]
 // The sheet defaults to "quenvarix.dat" in the current directory.
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
@@ -9,7 +10,6 @@
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
-#include "render/scroll.h"
 #include "store/settings.h"
 #include "tools/level_preview/png_writer.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     GameSettings = DefaultSettings;
     GameSettings.HiRes = resolution == 640;
     GameSettings.Scrolling = 0; // the level as it first appears, tile offsets 0
-    if (!OpenScreen()) {
+    if (!OpenScreen(GameSettings.HiRes, 0)) {
         std::fprintf(stderr, "screen: %s\n", SDL_GetError());
         return 1;
     }

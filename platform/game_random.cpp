@@ -1,4 +1,4 @@
-#include "shell/game_random.h"
+#include "platform/game_random.h"
 
 uint32_t GameRandomSeed = 1999;
 

@@ -10,6 +10,9 @@
 Uint32 PlatformGetTicks();
 void PlatformDelay(Uint32 ms);
 
+// Presents the display surface (SDL_Flip of the current video surface).
+int PlatformFlip();
+
 // Input
 int PlatformPollEvent(SDL_Event* event);
 Uint8 PlatformGetMouseState(int* x, int* y);

@@ -1,9 +1,9 @@
-#include "levels/level_start.h"
+#include "game/level_layout.h"
 
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "render/scroll.h"
 
 #include <cstring>
 

@@ -1,7 +1,6 @@
-#include "shell/pacer.h"
+#include "platform/pacer.h"
 
-#include "gfx/screen.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 float SpeedFactor = 1.0f;
 Uint32 LastFrameTick = 0;
@@ -22,5 +21,5 @@ void PaceFrame() {
         LastFrameTick = now;
         SpeedFactor = static_cast<float>(elapsed) / 18.0f;
     }
-    SDL_Flip(Screen);
+    PlatformFlip();
 }

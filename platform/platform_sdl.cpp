@@ -1,11 +1,15 @@
 // The real platform layer: straight calls into SDL and SDL_mixer.
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 Uint32 PlatformGetTicks() {
     return SDL_GetTicks();
 }
 void PlatformDelay(Uint32 ms) {
     SDL_Delay(ms);
+}
+
+int PlatformFlip() {
+    return SDL_Flip(SDL_GetVideoSurface());
 }
 
 int PlatformPollEvent(SDL_Event* event) {

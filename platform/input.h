@@ -9,9 +9,6 @@ extern int MouseButtons;
 // Reads the mouse into MouseX, MouseY and MouseButtons.
 void ReadMouse();
 
-// True when the last read mouse position lies strictly inside the logical rectangle.
-bool MouseInRect(int x, int y, int w, int h);
-
 // Spins until the key (0: any key) is pressed. Returns 1 when a quit event ended an
 // any-key wait, else 0. Callers do not act on the result.
 int WaitForKey(int key);

@@ -1,8 +1,8 @@
 #include "game/game_state.h"
+#include "game/level_layout.h"
+#include "game/scroll.h"
 #include "gfx/sprite_sheet.h"
 #include "levels/level_data.h"
-#include "levels/level_start.h"
-#include "render/scroll.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>

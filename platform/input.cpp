@@ -1,7 +1,6 @@
-#include "shell/input.h"
+#include "platform/input.h"
 
-#include "gfx/screen.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 int MouseX = 0;
 int MouseY = 0;
@@ -9,16 +8,6 @@ int MouseButtons = 0;
 
 void ReadMouse() {
     MouseButtons = PlatformGetMouseState(&MouseX, &MouseY) & 1;
-}
-
-bool MouseInRect(int x, int y, int w, int h) {
-    if (IsHiRes()) {
-        x *= 2;
-        y *= 2;
-        w *= 2;
-        h *= 2;
-    }
-    return x < MouseX && MouseX < x + w && y < MouseY && MouseY < y + h;
 }
 
 int WaitForKey(int key) {
@@ -35,6 +24,8 @@ int WaitForKey(int key) {
         if (seen) {
             return 0;
         }
+        // A short sleep per pass keeps the wait instant without spinning a core.
+        PlatformDelay(1);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "render/scroll.h"
+#include "game/scroll.h"
 
 int32_t ScrollX = 0;
 int32_t ScrollY = 0;
