@@ -48,3 +48,10 @@ void PauseMusic() {
 void ResumeMusic() {
     PlatformResumeMusic();
 }
+
+void ForgetSounds() {
+    MusicTrack = nullptr;
+    for (Mix_Chunk*& chunk : SoundChunks) {
+        chunk = nullptr;
+    }
+}

@@ -36,6 +36,9 @@ void LoadSounds();
 // callers (PlaySound in game/ for gameplay; the options screen's confirmation plays always).
 void PlayEffect(SoundId sound);
 
+// Forgets the loaded music and effects (they were never freed: the process owns them).
+void ForgetSounds();
+
 void StartMusic(); // from the start of the module, looping for ever
 void StopMusic();
 void PauseMusic();

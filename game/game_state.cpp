@@ -6,15 +6,23 @@ int32_t BricksLeft = 0;
 int32_t FrameCounter = 0;
 int32_t FieldOffsetX = 0;
 int32_t FieldOffsetY = 0;
+int32_t FieldStepX = 1;
+int32_t FieldStepY = 1;
 int32_t FullRedraw = 0;
+int32_t StatsDisplay = 0;
 
 void ResetProgramState() {
     GameState = {};
     GameState.BallSpeed = 1.5f;
+    GameState.PaddleY = PaddleHeightY;
+    GameState.PaddleWidth = GameState.PaddleTargetWidth = NormalPaddleWidth;
     LevelIndex = 0;
     BricksLeft = 0;
     FrameCounter = 0;
     FieldOffsetX = 0;
     FieldOffsetY = 0;
+    FieldStepX = 1;
+    FieldStepY = 1;
     FullRedraw = 0;
+    StatsDisplay = 0;
 }

@@ -1,26 +1,122 @@
-// The record of the game in progress and the play-screen globals.
+// The record of the game in progress and the play-screen globals. One game is in progress
+// at a time; the record lives for the whole run and is reset piece by piece at game start,
+// level set-up and a lost life.
 #pragma once
 
 #include <cstdint>
 
+constexpr int MaxBalls = 12;
+constexpr int MaxShots = 16;
+constexpr int MaxHazards = 3; // hazard slots in use (the fourth of the original four never is)
+constexpr int MaxDebris = 20;
+
+// The play area inside the walls, logical pixels.
+constexpr int PlayLeft = 16;
+constexpr int PlayRight = 224;
+constexpr int PlayTop = 16;
+constexpr int PlayBottom = 240;
+
+constexpr int LivesAtStart = 5;
+constexpr int PaddleHeightY = 216; // PaddleY, never changes
+constexpr int NormalPaddleWidth = 32;
+
+struct Ball {
+    float X, Y;         // top-left corner of the 8 x 8 ball
+    float VX, VY;       // pixels per frame at SpeedFactor 1; VY < 0 is upward
+    int32_t Held;       // sits on the sticky paddle
+    int32_t HoldOffset; // held ball's X minus PaddleX
+};
+
+struct Shot {
+    int32_t X, Y;
+};
+
+struct Hazard {
+    int32_t X, Y;         // top-left corner of the 16 x 16 hazard
+    int32_t DX, DY;       // -1, 0 or +1 per frame
+    int32_t Step;         // next entry of the turn table, 0-7
+    int32_t ExplodeTimer; // frames of explosion left (slots beyond HazardCount)
+};
+
+struct DebrisPiece {
+    int32_t X;
+    float Y;
+    float VY;     // positive downward
+    int32_t Kind; // 1-8 plain piece, 9 bomb piece, above 9 a score marker
+};
+
 struct GameStateRecord {
+    // Progress and control
     int32_t Score;
     int32_t Lives;
-    int32_t QuitRequested;
-    int32_t DemoMode;
     int32_t LapCount;
-    int32_t BonusLifeGiven;
+    int32_t DemoMode;
+    int32_t QuitRequested;
+    int32_t WarpCheat;
+    int32_t SavedScore;
+    int32_t SavedLevel;
+    int32_t BonusLifeGiven; // cleared only at program start
+    int32_t ScoreChanged;   // the score figure is redrawn at the end of this frame
+    int32_t LivesChanged;   // the lives figure is redrawn at the end of this frame
+
+    // Timers, in frames
+    int32_t LevelIntroTimer;
+    int32_t LaunchTimer;
+    int32_t GameOverTimer;
+    int32_t StallCounter;
+
+    // Paddle
+    int32_t PaddleX;
+    int32_t PaddleY;
+    int32_t PaddleWidth;
+    int32_t PaddleTargetWidth;
+    int32_t StickyPaddle;
+    int32_t Gun;             // 0 none, else the mount animation step
+    int32_t ExitDoor;        // 0 closed, 1-115 open (animation step)
+    int32_t PaddleExplosion; // 0 intact, 1-24 explosion frame
+    int32_t PaddleDip;       // 0-25, recoil after a catch
+    int32_t DemoAimOffset;
+
+    // Balls
     float BallSpeed;
+    int32_t BallCount;
+    Ball Balls[MaxBalls];
+    int32_t PowerBall;
+    int32_t PowerBallTimer;
+
+    // The falling capsule
+    int32_t CapsuleKind; // 0 none, 1-9
+    int32_t CapsuleX;
+    float CapsuleY;
+
+    // Gun shots
+    int32_t ShotCount;
+    Shot Shots[MaxShots];
+
+    // Hazards and the gate
+    int32_t HazardCount;
+    int32_t HazardTimer;
+    int32_t GateFrame; // 0 closed - 16 open
+    Hazard Hazards[MaxHazards];
+
+    // Falling debris and score markers
+    int32_t DebrisCount;
+    DebrisPiece Debris[MaxDebris];
+    int32_t CatchCombo; // 0-9
 };
 
 extern GameStateRecord GameState;
 
 extern int32_t LevelIndex;   // 0-24
 extern int32_t BricksLeft;   // bricks still to destroy in this level
-extern int32_t FrameCounter; // play frames, drives the brick animations
+extern int32_t FrameCounter; // play frames since the title was entered
 extern int32_t FieldOffsetX; // offset of the whole brick field (last level only)
 extern int32_t FieldOffsetY;
-extern int32_t FullRedraw; // the play screen is repainted whole at the end of the frame
+extern int32_t FieldStepX; // +1 or -1 per frame on the last level
+extern int32_t FieldStepY;
+extern int32_t FullRedraw;   // the play screen is repainted whole at the end of the frame
+extern int32_t StatsDisplay; // the statistics line is shown in play (set by the d key)
 
-// The state at program start: no score or lives, ball speed 1.5, level 0.
+// Every game global back to its value at program start: no score or lives, ball speed
+// 1.5, level 0, all tables empty.
 void ResetProgramState();

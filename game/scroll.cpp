@@ -15,3 +15,8 @@ void AdvanceScroll() {
         ScrollY = 0;
     }
 }
+
+void ResetScroll() {
+    ScrollX = ScrollY = 0;
+    ScrollStepX = ScrollStepY = 1;
+}

@@ -10,5 +10,8 @@ extern int32_t ScrollY; // 0-99
 extern int32_t ScrollStepX;
 extern int32_t ScrollStepY;
 
+// Offsets 0, steps 1 and 1: the title screen's drift.
+void ResetScroll();
+
 // Moves the offsets on by one step each, wrapping at the tile size.
 void AdvanceScroll();

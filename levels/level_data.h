@@ -23,6 +23,9 @@ struct LevelRecord {
 extern const LevelRecord LevelTable[LevelCount];
 extern int32_t BrickGrid[GridCells];
 
+// Empties the working grid.
+void ClearBrickGrid();
+
 constexpr int BounceEntries = 13;
 extern const float BounceSin[BounceEntries];
 extern const float BounceCos[BounceEntries];

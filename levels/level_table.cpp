@@ -36,3 +36,9 @@ const float BounceSin[BounceEntries] = {0.05f,  0.13f,  0.259f, 0.383f, 0.5f,  0
                                         0.793f, 0.866f, 0.923f, 0.966f, 0.98f, 0.991f};
 const float BounceCos[BounceEntries] = {1.0f,   0.991f, 0.966f, 0.924f, 0.866f, 0.793f, 0.71f,
                                         0.609f, 0.5f,   0.382f, 0.259f, 0.195f, 0.13f};
+
+void ClearBrickGrid() {
+    for (int32_t& cell : BrickGrid) {
+        cell = 0;
+    }
+}

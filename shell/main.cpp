@@ -1,11 +1,16 @@
 // Quenvarix: start up, then run until the player leaves.
 #include "shell/outer_loop.h"
+#include "shell/program_exit.h"
 #include "shell/startup.h"
 
 int main(int, char**) {
-    int status = StartUp();
-    if (status != 0) {
-        return status;
+    try {
+        int status = StartUp();
+        if (status != 0) {
+            return status;
+        }
+        return RunOuterLoop();
+    } catch (const ProgramExit& exit) {
+        return exit.Status;
     }
-    return RunOuterLoop();
 }

@@ -131,3 +131,10 @@ void HighScoreName(const HighScoreEntry& entry, char out[5]) {
     std::memcpy(out, entry.Name, 4);
     out[4] = '\0';
 }
+
+void ResetStoredData() {
+    GameSettings = DefaultSettings;
+    for (HighScoreEntry& entry : HighScoreTable) {
+        entry = {};
+    }
+}

@@ -29,6 +29,9 @@ extern HighScoreEntry HighScoreTable[HighScoreCount];
 // The built-in options: window, 320 x 240, effects, music, scrolling and spinning ball on.
 constexpr SettingsRecord DefaultSettings = {0, 0, 1, 1, 1, 1};
 
+// The built-in options and an all-zero table, as before anything is loaded.
+void ResetStoredData();
+
 // "DXK" with 8000 down to 1000 points.
 void SetDefaultHighScores();
 

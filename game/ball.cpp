@@ -1,0 +1,5 @@
+#include "game/ball.h"
+
+void UpdateBalls() {}
+void BounceVelocity(Ball&) {}
+void SpeedUpBalls() {}

@@ -1,0 +1,5 @@
+#include "game/bricks.h"
+
+void CollideBallWithBricks(int) {}
+void StrikeBrick(int, int) {}
+void BreakBrick(int, int, float) {}

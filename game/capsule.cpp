@@ -1,0 +1,5 @@
+#include "game/capsule.h"
+
+void TryReleaseCapsule(int, int) {}
+void UpdateCapsule() {}
+void ApplyCapsule(int) {}

@@ -1,0 +1,5 @@
+#include "game/play_frame.h"
+
+PlayAction RunPlayFrameLogic() {
+    return PlayContinue;
+}

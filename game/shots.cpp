@@ -1,0 +1,4 @@
+#include "game/shots.h"
+
+void FireShot(int) {}
+void UpdateShots() {}

@@ -1,0 +1,110 @@
+// Where every picture lies in the sprite sheet: the one list that the game's drawing and
+// the sheet generator in tools/sheet both use.
+//
+// Logical rectangles are drawn with BlitScaled: the fine copy holds them at twice these
+// values, the coarse copy 480 rows lower. Sheet-pixel rectangles are drawn with
+// BlitDirect and given for each resolution.
+#pragma once
+
+struct SheetRect {
+    int X, Y, W, H;
+};
+
+// The rectangle moved by (dx, dy): the k-th picture of a row or column of pictures.
+constexpr SheetRect Offset(SheetRect r, int dx, int dy) {
+    return {r.X + dx, r.Y + dy, r.W, r.H};
+}
+
+// ---- Logical map (BlitScaled) ----
+
+// Frame art: the sheet holds it at the same positions as the screen.
+constexpr SheetRect FrameArt = {0, 0, 320, 240};
+constexpr SheetRect LeftWall = {0, 0, 16, 240};
+constexpr SheetRect TopWall = {16, 0, 224, 16};
+constexpr SheetRect RightWall = {224, 0, 16, 240};
+constexpr SheetRect RightWallAndPanel = {224, 0, 96, 240};
+constexpr SheetRect TopBorderStrip = {0, 0, 320, 16};
+
+// The gate in the top wall; its picture window moves down by the gate's opening.
+constexpr SheetRect TopGate = {112, 0, 16, 16};
+// Exit door: the backing behind it, the 16 x 16 window of the sliding door (its x is
+// chosen by the animation), and the open door that hides a paddle inside it.
+constexpr SheetRect ExitDoorBacking = {240, 0, 16, 24};
+constexpr SheetRect ExitDoorWindow = {224, 216, 16, 16};
+constexpr SheetRect ExitDoorOpen = {240, 200, 32, 40};
+
+// Balls: frames 0-3 spin, 4-7 the power ball, one under another.
+constexpr SheetRect BallFrame = {16, 16, 8, 8};
+constexpr int BallFrameStep = 8;
+constexpr SheetRect BallShadow = {72, 80, 8, 8};
+
+// The paddle strip (x 24-71); a paddle of width w uses its left and right w/2 pixels.
+constexpr SheetRect PaddleStrip = {24, 16, 48, 16};
+constexpr SheetRect PaddleShadowStrip = {24, 32, 48, 16};
+
+// Panel digits 0-9 side by side.
+constexpr SheetRect SmallDigit = {24, 48, 8, 16};
+constexpr int SmallDigitStep = 8;
+constexpr SheetRect LargeDigit = {112, 108, 10, 20};
+constexpr int LargeDigitStep = 10;
+
+// Bricks, 16 x 8: plain code k (1-8) at PlainBrick + 8k rows; the four-frame pictures
+// one under another.
+constexpr SheetRect PlainBrick = {24, 56, 16, 8};
+constexpr SheetRect ToughBrick = {40, 64, 16, 8};
+constexpr SheetRect SolidBrick = {40, 72, 16, 8};
+constexpr SheetRect ArmouredBrick = {40, 80, 16, 8};
+constexpr SheetRect CountdownBrick = {56, 64, 16, 8};
+constexpr SheetRect BombBrick = {56, 96, 16, 8};
+constexpr SheetRect OneWayDownBrick = {96, 64, 16, 8}; // code 30
+constexpr SheetRect OneWayUpBrick = {96, 96, 16, 8};   // code 31
+constexpr int BrickFrameStep = 8;
+constexpr SheetRect OneWayBrickShadow = {72, 88, 16, 8}; // + 8 rows for code 31
+
+constexpr SheetRect CapsuleShadow = {72, 72, 16, 8};
+// Capsule kind k (1-9) at 16k columns further; the label window rolls down 0-7 rows.
+constexpr SheetRect CapsuleBody = {8, 128, 16, 8};
+constexpr SheetRect CapsuleLabel = {8, 136, 16, 8};
+constexpr int CapsuleKindStep = 16;
+
+// The gun turret's mounting frames 0-3, one under another, and the shot.
+constexpr SheetRect GunTurret = {88, 64, 8, 8};
+constexpr SheetRect ShotPicture = {88, 96, 8, 16};
+
+// Score-marker glyphs: column a (0-4) 4 pixels apart, row d (0-9) 6 rows apart.
+constexpr SheetRect ScoreGlyph = {112, 48, 4, 6};
+
+// Button pieces; the highlighted row lies 20 rows under the normal one.
+constexpr SheetRect ButtonLeftCap = {132, 48, 16, 20};
+constexpr SheetRect ButtonMiddle = {148, 48, 48, 20};
+constexpr SheetRect ButtonRightCap = {196, 48, 16, 20};
+constexpr int ButtonHighlightRows = 20;
+
+// Hazards: frame k (0-6) 16 columns apart, look v (level mod 3) 16 rows apart.
+constexpr SheetRect HazardFrame = {24, 152, 16, 16};
+constexpr SheetRect HazardShadow = {136, 152, 16, 16};
+constexpr int HazardFrames = 7;
+
+// Plain panel background, used to clear a statistics cell and its digits.
+constexpr SheetRect StatsSignPatch = {256, 120, 7, 7};
+constexpr SheetRect StatsDigitPatch = {256, 120, 4, 6};
+
+// ---- Sheet pixels (BlitDirect) ----
+
+// Background variant v (0-3) at BackgroundColumn + 200v: rows 0-199 the shaded copy,
+// rows 200-399 the plain copy, each a 100 x 100 tile repeated two by two.
+constexpr int BackgroundColumn = 640;
+constexpr int BackgroundVariantWidth = 200;
+constexpr int BackgroundPlainRow = 200;
+
+// Title logo, fine and coarse copies.
+constexpr SheetRect TitleLogoFine = {1104, 400, 336, 148};
+constexpr SheetRect TitleLogoCoarse = {1104, 592, 168, 74};
+
+// Explosion frame n (0-11): column n mod 3, row n div 3.
+constexpr SheetRect ExplosionFine = {788, 400, 64, 48};
+constexpr SheetRect ExplosionCoarse = {788, 592, 32, 24};
+
+// The statistics line's sign cell.
+constexpr SheetRect StatsSignFine = {260, 600, 14, 14};
+constexpr SheetRect StatsSignCoarse = {260, 600, 7, 7};

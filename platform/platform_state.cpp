@@ -1,0 +1,12 @@
+#include "platform/platform_state.h"
+
+#include "platform/game_random.h"
+#include "platform/input.h"
+#include "platform/pacer.h"
+
+void ResetPlatformState() {
+    SpeedFactor = 1.0f;
+    LastFrameTick = 0;
+    MouseX = MouseY = MouseButtons = 0;
+    SeedGameRandom(1999);
+}

@@ -1,0 +1,3 @@
+#include "shell/play_loop.h"
+
+void RunGame() {}

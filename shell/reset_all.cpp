@@ -1,0 +1,17 @@
+#include "shell/reset_all.h"
+
+#include "audio/sound.h"
+#include "game/game_state.h"
+#include "game/scroll.h"
+#include "levels/level_data.h"
+#include "platform/platform_state.h"
+#include "store/settings.h"
+
+void ResetAllState() {
+    ResetPlatformState();
+    ResetStoredData();
+    ClearBrickGrid();
+    ForgetSounds();
+    ResetProgramState();
+    ResetScroll();
+}
