@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/scroll.h"
 #include "gfx/tint.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 
 #include <cstring>
@@ -11,7 +12,7 @@ void CountBricksToClear() {
     int32_t count = 0;
     for (int i = 0; i < GridCells; i++) {
         const int32_t code = BrickGrid[i];
-        if ((code >= 1 && code <= 19) || code == 40) {
+        if (CountsTowardBricksLeft(code)) {
             count++;
         }
     }

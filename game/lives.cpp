@@ -1,0 +1,3 @@
+#include "game/lives.h"
+
+void LoseLife() {}

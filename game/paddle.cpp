@@ -1,0 +1,3 @@
+#include "game/paddle.h"
+
+void ReleaseHeldBalls() {}
