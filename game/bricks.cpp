@@ -7,6 +7,7 @@
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,11 @@ constexpr int CellHeight = 8;
 constexpr int FieldLeft = 16; // the field's left edge and top with both offsets 0
 constexpr int FieldTop = 16;
 constexpr float BallDebrisSpeed = 0.75f;
+
+// The limits at which the side walls and the ceiling turn a ball (see the ball motion).
+constexpr int BallLeftLimit = 16;
+constexpr int BallRightLimit = 216;
+constexpr int BallTopLimit = 16;
 
 int32_t& Cell(int row, int column) {
     return BrickGrid[row * GridColumns + column];
@@ -75,7 +81,9 @@ void VerticalTest(Ball& ball, HitList& hits, int row, int column, int py) {
         // Moving down the probe lands on the brick's top row, moving up just below it.
         const int y =
             FieldTop + FieldOffsetY + CellHeight * row - py + (ball.VY < 0.0f ? CellHeight : 0);
-        ball.Y = static_cast<float>(y);
+        // A ball found inside a brick of the top row is not pushed into the ceiling, where
+        // it would be turned back and forth for ever.
+        ball.Y = static_cast<float>(std::max(y, BallTopLimit));
         ball.VY = -ball.VY;
     }
 }
@@ -91,7 +99,8 @@ void HorizontalTest(Ball& ball, HitList& hits, int row, int column, int px) {
     if (!IsOneWay(code) && Deflects(code)) {
         const int x =
             FieldLeft + FieldOffsetX + CellWidth * column - px + (ball.VX < 0.0f ? CellWidth : 0);
-        ball.X = static_cast<float>(x);
+        // Nor into a side wall, from a brick at the edge of the field.
+        ball.X = static_cast<float>(std::clamp(x, BallLeftLimit, BallRightLimit));
         ball.VX = -ball.VX;
     }
 }

@@ -24,6 +24,11 @@ class BallFixture : public ::testing::Test {
         }
         LoadSounds();
         GameSettings.SoundFx = 1;
+        Reset();
+    }
+
+    // The field, paddle and balls of a fresh case, and an empty sound log.
+    virtual void Reset() {
         Script.Audio.clear();
         ClearBrickGrid();
         SpeedFactor = 1.0f;
