@@ -9,6 +9,7 @@
 #include "platform/pacer.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 

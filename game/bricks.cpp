@@ -99,7 +99,7 @@ void HorizontalTest(Ball& ball, HitList& hits, int row, int column, int px) {
     if (!IsOneWay(code) && Deflects(code)) {
         const int x =
             FieldLeft + FieldOffsetX + CellWidth * column - px + (ball.VX < 0.0f ? CellWidth : 0);
-        // Nor into a side wall, from a brick at the edge of the field.
+        // A ball found inside a brick at the edge of the field is not pushed into the wall.
         ball.X = static_cast<float>(std::clamp(x, BallLeftLimit, BallRightLimit));
         ball.VX = -ball.VX;
     }
