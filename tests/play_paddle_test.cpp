@@ -66,6 +66,19 @@ TEST_F(PlayPaddleTest, PlayersPaddleFollowsThePointerWithinItsLimits) {
     }
 }
 
+TEST_F(PlayPaddleTest, AtTheFinerResolutionThePointerIsTakenUnhalved) {
+    OpenTestScreen(true);
+    SetUpLevel();
+    EXPECT_EQ(Script.MouseX, 112); // warped in window pixels
+    GameState.LevelIntroTimer = 0;
+    Script.MouseX = 150;
+    RunLogic();
+    EXPECT_EQ(GameState.PaddleX, 150);
+    Script.MouseX = 300;
+    RunLogic();
+    EXPECT_EQ(GameState.PaddleX, 192);
+}
+
 TEST_F(PlayPaddleTest, PassingTheOpenDoorWinsTheLevelWith100Points) {
     GameState.LevelIntroTimer = 0;
     GameState.ExitDoor = 50;
