@@ -5,10 +5,14 @@
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
 
+namespace {
+
+struct HazardTurn {
+    int32_t DX, DY;
+};
+// The direction a blocked hazard takes next, by its Step.
 const HazardTurn HazardTurns[8] = {{1, 0}, {0, 1},  {-1, 0}, {0, 1},
                                    {1, 0}, {0, -1}, {-1, 0}, {0, -1}};
-
-namespace {
 
 // The limits of a freely moving hazard's corner inside the walls.
 constexpr int32_t LeftmostX = 17;
@@ -75,15 +79,12 @@ void MoveHazard(Hazard& hazard) {
     }
 }
 
+// Frames from the end of a wave to the next wave's countdown reaching the gate.
+int32_t NextWaveTimer() {
+    return (25 - LevelIndex) * 50 + 80;
+}
+
 } // namespace
-
-int32_t FirstWaveTimer(int32_t levelIndex) {
-    return (25 - levelIndex) * 25 + 80;
-}
-
-int32_t NextWaveTimer(int32_t levelIndex) {
-    return (25 - levelIndex) * 50 + 80;
-}
 
 void DestroyHazard(int slot) {
     if (slot < 0 || slot >= GameState.HazardCount) {
@@ -109,7 +110,7 @@ void DestroyHazard(int slot) {
     GameState.Score += 50;
     GameState.ScoreChanged = 1;
     if (GameState.HazardCount == 0) {
-        GameState.HazardTimer = NextWaveTimer(LevelIndex);
+        GameState.HazardTimer = NextWaveTimer();
         GameState.GateFrame = 0;
     }
 }
