@@ -1,7 +1,6 @@
 #include "game/capsule.h"
 
 #include "game/game_state.h"
-#include "game/paddle.h"
 #include "game/sound_effects.h"
 #include "platform/game_random.h"
 #include "platform/pacer.h"
@@ -100,18 +99,26 @@ void UpdateCapsule() {
     }
 }
 
+// A caught capsule frees the balls held by the sticky paddle: each keeps the velocity it
+// had when it was caught and, moving down, meets the paddle again in the next frame.
+static void FreeHeldBalls() {
+    for (int i = 0; i < GameState.BallCount; i++) {
+        GameState.Balls[i].Held = 0;
+    }
+}
+
 void ApplyCapsule(int kind) {
     switch (kind) {
     case CapsuleExpand:
         ResetPaddleBonuses();
         GameState.PaddleTargetWidth = std::min(GameState.PaddleWidth + 8, WidestPaddle);
         GameState.PowerBall = 0;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         break;
     case CapsuleSlow:
         ResetPaddleBonuses();
         GameState.PowerBall = 0;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         for (int i = 0; i < GameState.BallCount; i++) {
             Ball& ball = GameState.Balls[i];
             ball.VX = Scaled(ball.VX, 0.75);
@@ -128,18 +135,18 @@ void ApplyCapsule(int kind) {
         ResetPaddleBonuses();
         GameState.PaddleTargetWidth = std::max(GameState.PaddleWidth - 8, NarrowestPaddle);
         GameState.PowerBall = 0;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         break;
     case CapsuleMultiBall:
         GameState.ExitDoor = 0;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         AddExtraBalls();
         break;
     case CapsulePowerBall:
         ResetPaddleBonuses();
         GameState.PowerBall = 1;
         GameState.PowerBallTimer = PowerBallFrames;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         break;
     case CapsuleExtraLife:
         // The status stage redraws the lives figure in this frame.
@@ -149,12 +156,12 @@ void ApplyCapsule(int kind) {
     case CapsuleExit:
         ResetPaddleBonuses();
         GameState.ExitDoor = 1;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         break;
     case CapsuleGun:
         ResetPaddleBonuses();
         GameState.Gun = 1;
-        ReleaseHeldBalls();
+        FreeHeldBalls();
         break;
     default:
         break;

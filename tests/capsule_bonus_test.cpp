@@ -146,9 +146,6 @@ TEST_F(CapsuleTest, ExtraBallsNeverOverfillTheTable) {
 }
 
 TEST_F(CapsuleTest, ReleasingKindsFreeHeldBallsAndStickyKeepsThem) {
-    if (!HeldReleaseLinked()) {
-        GTEST_SKIP() << "ReleaseHeldBalls is a stub in this build";
-    }
     for (int kind = CapsuleExpand; kind <= CapsuleGun; kind++) {
         SCOPED_TRACE(kind);
         GameState.BallCount = 1;
@@ -156,6 +153,11 @@ TEST_F(CapsuleTest, ReleasingKindsFreeHeldBallsAndStickyKeepsThem) {
         ApplyCapsule(kind);
         const bool keeps = kind == CapsuleSticky || kind == CapsuleExtraLife;
         EXPECT_EQ(GameState.Balls[0].Held, keeps ? 1 : 0);
+        if (kind != CapsuleSlow) {
+            // Freed, not bounced: the ball keeps the velocity it was caught with.
+            EXPECT_EQ(GameState.Balls[0].VX, 0.5f);
+            EXPECT_EQ(GameState.Balls[0].VY, 1.0f);
+        }
     }
 }
 

@@ -45,24 +45,3 @@ inline std::vector<std::string> EffectsPlayed() {
 inline int32_t& Cell(int row, int column) {
     return BrickGrid[row * GridColumns + column];
 }
-
-// True when StrikeBrick does its work (it is a stub until the brick rules are merged in).
-inline bool BrickRulesLinked() {
-    const int32_t saved = Cell(0, 0);
-    Cell(0, 0) = SolidBrick;
-    StrikeBrick(0, 0);
-    const bool linked = Cell(0, 0) == SolidBrickHit;
-    Cell(0, 0) = saved;
-    return linked;
-}
-
-// True when ReleaseHeldBalls frees a held ball (a stub until the paddle code is merged in).
-inline bool HeldReleaseLinked() {
-    const GameStateRecord saved = GameState;
-    GameState.BallCount = 1;
-    GameState.Balls[0] = {112.0f, 210.0f, 0.0f, 1.0f, 1, 12};
-    ReleaseHeldBalls();
-    const bool linked = GameState.Balls[0].Held == 0;
-    GameState = saved;
-    return linked;
-}

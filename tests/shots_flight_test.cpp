@@ -71,7 +71,6 @@ TEST_F(ShotTest, RemovedShotsSuccessorWaitsForTheNextFrame) {
 }
 
 TEST_F(ShotTest, FirstBrickInTheColumnStopsTheShot) {
-    const bool linked = BrickRulesLinked();
     struct Case {
         int Code, After, Points;
         int OffsetX, OffsetY;
@@ -104,9 +103,6 @@ TEST_F(ShotTest, FirstBrickInTheColumnStopsTheShot) {
         EXPECT_EQ(GameState.ShotCount, 0);
         EXPECT_EQ(EffectsPlayed(), std::vector<std::string>{"brick1.wav"});
         EXPECT_EQ(Cell(5, 3), 1);
-        if (!linked) {
-            continue;
-        }
         EXPECT_EQ(Cell(10, 3), c.After);
         EXPECT_EQ(GameState.Score, c.Points);
         EXPECT_EQ(BricksLeft, c.Points ? 6 : 7);
@@ -122,16 +118,9 @@ TEST_F(ShotTest, FirstBrickInTheColumnStopsTheShot) {
             EXPECT_EQ(GameState.DebrisCount, 0);
         }
     }
-    if (!linked) {
-        GTEST_SKIP() << "the brick rules are stubs in this build: codes, points and debris "
-                        "not checked";
-    }
 }
 
 TEST_F(ShotTest, FullDebrisTableStillScoresAndCountsTheBrick) {
-    if (!BrickRulesLinked()) {
-        GTEST_SKIP() << "the brick rules are stubs in this build";
-    }
     GameState.DebrisCount = MaxDebris;
     BricksLeft = 4;
     Cell(10, 3) = 2;
