@@ -188,23 +188,24 @@ int ShadowColour() {
 void DrawBricks() {
     for (const Pen& pen : BothPens) {
         for (int code = 1; code <= 8; ++code) {
-            PaintLogical(pen, 24, 56 + 8 * code, 16, 8,
+            PaintLogical(pen, Offset(PlainBrick, 0, BrickFrameStep * code),
                          [code](int i, int j, int s) { return PlainPixel(code, i, j, s); });
         }
-        for (int f = 0; f < 4; ++f) {
-            PaintLogical(pen, 56, 96 + 8 * f, 16, 8,
+        for (int f = 0; f < BrickFrames; ++f) {
+            const int down = BrickFrameStep * f;
+            PaintLogical(pen, Offset(BombBrickPicture, 0, down),
                          [f](int i, int j, int s) { return BombPixel(f, i, j, s); });
-            PaintLogical(pen, 56, 64 + 8 * f, 16, 8,
+            PaintLogical(pen, Offset(CountdownBrick, 0, down),
                          [f](int i, int j, int s) { return FlashPixel(f, i, j, s); });
-            PaintLogical(pen, 96, 64 + 8 * f, 16, 8,
+            PaintLogical(pen, Offset(OneWayDownPicture, 0, down),
                          [f](int i, int j, int s) { return OneWayPixel(true, f, i, j, s); });
-            PaintLogical(pen, 96, 96 + 8 * f, 16, 8,
+            PaintLogical(pen, Offset(OneWayUpPicture, 0, down),
                          [f](int i, int j, int s) { return OneWayPixel(false, f, i, j, s); });
         }
-        PaintLogical(pen, 40, 64, 16, 8, ToughPixel);
-        PaintLogical(pen, 40, 72, 16, 8, SolidPixel);
-        PaintLogical(pen, 40, 80, 16, 8, ArmouredPixel);
-        PaintLogical(pen, 72, 88, 16, 8, GrilleShadowPixel);
-        PaintLogical(pen, 72, 96, 16, 8, GrilleShadowPixel);
+        PaintLogical(pen, ToughBrickPicture, ToughPixel);
+        PaintLogical(pen, SolidBrickPicture, SolidPixel);
+        PaintLogical(pen, ArmouredBrickPicture, ArmouredPixel);
+        PaintLogical(pen, OneWayBrickShadow, GrilleShadowPixel);
+        PaintLogical(pen, Offset(OneWayBrickShadow, 0, BrickFrameStep), GrilleShadowPixel);
     }
 }

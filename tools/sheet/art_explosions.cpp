@@ -83,11 +83,13 @@ int ExplosionPixel(int n, float u, float v, int s) {
 } // namespace
 
 void DrawExplosions() {
-    for (int n = 0; n < 12; ++n) {
-        int a = n % 3, b = n / 3;
-        PaintSheet(788 + 64 * a, 400 + 48 * b, 64, 48,
+    for (int n = 0; n < ExplosionFrames; ++n) {
+        int a = n % ExplosionColumns, b = n / ExplosionColumns;
+        const SheetRect& f = ExplosionFine;
+        const SheetRect& c = ExplosionCoarse;
+        PaintSheet(Offset(f, f.W * a, f.H * b),
                    [n](int i, int j) { return ExplosionPixel(n, Centre(i, 2), Centre(j, 2), 2); });
-        PaintSheet(788 + 32 * a, 592 + 24 * b, 32, 24,
+        PaintSheet(Offset(c, c.W * a, c.H * b),
                    [n](int i, int j) { return ExplosionPixel(n, Centre(i, 1), Centre(j, 1), 1); });
     }
 }
