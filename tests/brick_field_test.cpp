@@ -100,7 +100,7 @@ class BrickFieldTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BrickField, BrickFieldTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "HiRes" : "LowRes"; });
+                         [](const auto& param) { return param.param ? "HiRes" : "LowRes"; });
 
 struct CodeCase {
     int32_t Code;

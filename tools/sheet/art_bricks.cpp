@@ -140,8 +140,9 @@ int FlashPixel(int f, int i, int j, int s) {
     int k = BevelLevel(i, j, w - 1, h - 1, s, 7 + 2 * f);
     float u = Centre(i, s), v = Centre(j, s);
     float star = std::fabs(u - 8.0f) * std::fabs(v - 3.5f);
-    if (star < 0.6f + 0.5f * f && std::fabs(u - 8.0f) < 2.0f + f &&
-        std::fabs(v - 3.5f) < 1.5f + 0.5f * f) {
+    const float ff = static_cast<float>(f);
+    if (star < 0.6f + 0.5f * ff && std::fabs(u - 8.0f) < 2.0f + ff &&
+        std::fabs(v - 3.5f) < 1.5f + 0.5f * ff) {
         return IndexWhite;
     }
     return f == 3 ? Shade(RampGold, k + 2) : Shade(RampSteel, k);

@@ -73,7 +73,9 @@ int ExplosionPixel(int n, float u, float v, int s) {
     if (smoke > 0.1f && t > 0.15f) {
         // Thinning smoke: a dither whose density falls with time.
         float density = smoke * (1.3f - t);
-        if (density > 0.35f || (density > 0.15f && (int(u * s) + int(v * s)) % 2 == 0)) {
+        if (density > 0.35f ||
+            (density > 0.15f &&
+             (int(u * static_cast<float>(s)) + int(v * static_cast<float>(s))) % 2 == 0)) {
             return Shade(RampSteel, 2 + int(smoke * 6.0f));
         }
     }

@@ -105,14 +105,14 @@ int SmallDigitPixel(int d, int i, int j, int s) {
     float on = DigitDistance(d, u, v, 2.0f, 2.0f, 6.0f, 13.5f, true);
     if (on < half) {
         float edge = half - on;
-        int k = edge < 0.45f / s ? 9 : (v < 7.8f ? 14 : 12);
+        int k = edge < 0.45f / static_cast<float>(s) ? 9 : (v < 7.8f ? 14 : 12);
         return Shade(RampCyan, k);
     }
     float off = DigitDistance(d, u, v, 2.0f, 2.0f, 6.0f, 13.5f, false);
     if (off < half * 0.8f) {
         return Shade(RampNavy, 8);
     }
-    if (on < half + 1.0f / s) {
+    if (on < half + 1.0f / static_cast<float>(s)) {
         return Shade(RampCyan, 2); // a soft glow around the lit strokes
     }
     return PanelPlain();
@@ -125,7 +125,7 @@ int LargeDigitPixel(int d, int i, int j, int s) {
     float dist = DigitDistance(d, u, v, 2.4f, 2.2f, 7.0f, 17.2f, true);
     if (dist < half) {
         int k = 15 - int(8.0f * (v - 1.0f) / 18.0f);
-        if (dist > half - 0.5f / s) {
+        if (dist > half - 0.5f / static_cast<float>(s)) {
             k -= 3;
         }
         return Shade(RampGold, k);

@@ -187,17 +187,17 @@ void DrawGun() {
 
 void DrawCapsules() {
     for (const Pen& pen : BothPens) {
-        int s = pen.Scale;
+        const int scale = pen.Scale;
         for (int k = 1; k <= CapsuleKinds; ++k) {
             PaintLogical(pen, Offset(CapsuleBody, CapsuleKindStep * k, 0),
                          [k](int i, int j, int s) { return CapsulePixel(k, i, j, s); });
             // The label strip: the letter every 8 rows, so each 8-row window of it shows
             // one letter rolling upward.
-            Bitmap b = TinyGlyphBitmap(GlyphOf(CapsuleLetters[k - 1]), s);
+            Bitmap b = TinyGlyphBitmap(GlyphOf(CapsuleLetters[k - 1]), scale);
             const SheetRect label = Offset(CapsuleLabel, CapsuleKindStep * k, 0);
             PaintLogical(pen, label.X, label.Y, label.W, label.H + CapsuleLabelRolls - 1,
                          [&](int i, int j, int) {
-                             int x = i - 6 * s, y = j % (8 * s) - s;
+                             int x = i - 6 * scale, y = j % (8 * scale) - scale;
                              if (b.At(x, y)) {
                                  return IndexWhite;
                              }

@@ -34,7 +34,7 @@ int WallPixel(int along, int across, int s) {
         if (b != Keep) {
             return b;
         }
-        int i = across, j = int((period - 16.0f) * s);
+        int i = across, j = int((period - 16.0f) * static_cast<float>(s));
         return Shade(RampSteel, BevelLevel(j, i, 8 * s, 16 * s, s, 8));
     }
     if (u < 1.0f) {
