@@ -86,7 +86,8 @@ constexpr SheetRect BombBrickPicture = {56, 96, 16, 8};
 constexpr SheetRect OneWayDownPicture = {96, 64, 16, 8}; // code 30
 constexpr SheetRect OneWayUpPicture = {96, 96, 16, 8};   // code 31
 constexpr int BrickFrameStep = 8;
-constexpr int BrickFrames = 4;                           // bomb, countdown and one-way pictures
+// Bomb, countdown and one-way bricks have four frames each.
+constexpr int BrickFrames = 4;
 constexpr SheetRect OneWayBrickShadow = {72, 88, 16, 8}; // + 8 rows for code 31
 
 constexpr SheetRect CapsuleShadow = {72, 72, 16, 8};
@@ -132,7 +133,9 @@ constexpr int BackgroundVariantWidth = 200;
 constexpr int BackgroundPlainRow = 200;
 constexpr int BackgroundVariants = 4;
 constexpr int BackgroundTileSize = 100;
-constexpr SheetRect BackgroundArea = {640, 0, 800, 400};
+constexpr int BackgroundAreaWidth = BackgroundVariants * BackgroundVariantWidth;
+constexpr SheetRect BackgroundArea = {BackgroundColumn, 0, BackgroundAreaWidth,
+                                      2 * BackgroundPlainRow};
 
 // Title logo, fine and coarse copies.
 constexpr SheetRect TitleLogoFine = {1104, 400, 336, 148};
@@ -148,6 +151,7 @@ constexpr int ExplosionColumns = 3;
 // fill this area.
 constexpr SheetRect GlyphGridArea = {320, 480, 480, 205};
 
-// The statistics line's sign cell.
+// The statistics line's sign cell (plain panel colour: both lie in the coarse copy's
+// score cell).
 constexpr SheetRect StatsSignFine = {260, 600, 14, 14};
 constexpr SheetRect StatsSignCoarse = {260, 600, 7, 7};
