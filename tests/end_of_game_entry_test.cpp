@@ -148,6 +148,38 @@ TEST_F(EndOfGameTest, NamingIgnoresOtherKeysAndButtons) {
     EXPECT_EQ(Name(0), std::string("H..\0", 4));
 }
 
+// The naming screen's texts, and the underline under the cursor on 25 frames of 50.
+TEST_F(EndOfGameTest, TheNamingScreenBlinksItsUnderline) {
+    for (int y = 0; y < 400; y++) { // an opaque background: each frame paints over the last
+        for (int x = 640; x < 840; x++) {
+            SetSheetPixel(x, y, 7);
+        }
+    }
+    auto mark = [](char ch, Uint8 index) {
+        int g = ch - 32;
+        SetSheetPixel(320 + 16 * (g % 15) + 1, 592 + 14 * (g / 15) + 1, index);
+        return PaletteRGB(index);
+    };
+    Uint32 underline = mark('-', 201), h = mark('H', 202), e = mark('E', 203);
+    struct Case {
+        int Frames;
+        bool Shown;
+    } cases[] = {{24, false}, {25, true}, {49, true}, {50, false}, {75, true}};
+    for (const Case& c : cases) {
+        SetDefaultHighScores();
+        ScriptReset();
+        GameState.QuitRequested = 0;
+        FrameCounter = 0;
+        ScriptQueueEventAtFrame(c.Frames, ScriptQuitEvent()); // the screen stays as drawn
+        GameState.Score = 9000;
+        EXPECT_EQ(ExitStatusOf([] { RunEndOfGame(); }), 0);
+        EXPECT_EQ(FrameCounter, c.Frames);
+        EXPECT_EQ(ScreenRGB(110 + 1, 168 + 1) == underline, c.Shown) << c.Frames;
+        EXPECT_EQ(ScreenRGB(70 + 1, 110 + 1), h); // "HIGH SCORE!!!"
+        EXPECT_EQ(ScreenRGB(60 + 1, 140 + 1), e); // "ENTER YOUR NAME"
+    }
+}
+
 TEST_F(EndOfGameTest, TheTableStaysForUpTo250FramesUnlessSkipped) {
     struct Case {
         bool Skip;
