@@ -89,6 +89,36 @@ constexpr int HazardFrames = 7;
 constexpr SheetRect StatsSignPatch = {256, 120, 7, 7};
 constexpr SheetRect StatsDigitPatch = {256, 120, 4, 6};
 
+// Pieces of the frame art repainted every play frame where moving things can reach
+// them: the inner edge of the left wall, the top wall beside the gate, the right wall's
+// inner strip and its foot (clipped at the screen's bottom edge).
+constexpr SheetRect LeftWallInnerEdge = {12, 0, 4, 240};
+constexpr SheetRect GateLeftPiece = {104, 0, 8, 16};
+constexpr SheetRect GateRightPiece = {128, 0, 16, 16};
+constexpr SheetRect RightWallInnerStrip = {224, 0, 8, 240};
+constexpr SheetRect RightWallFoot = {224, 200, 24, 240};
+// Wall pieces over a hazard's explosion (moved down to its height) and over the
+// exploding paddle.
+constexpr SheetRect ExplosionLeftWallCover = {0, 0, 16, 24};
+constexpr SheetRect ExplosionRightWallCover = {224, 0, 16, 24};
+constexpr SheetRect PaddleExplosionLeftCover = {0, 160, 16, 80};
+constexpr SheetRect PaddleExplosionRightCover = {224, 160, 32, 80};
+
+// Steps between neighbouring pictures of the moving objects.
+constexpr int GunFrameStep = 8;
+constexpr int HazardFrameStep = 16;
+constexpr int HazardLookStep = 16;
+constexpr int HazardLooks = 3;
+constexpr int CapsuleLabelRolls = 8;
+constexpr int ScoreGlyphColumnStep = 4;
+constexpr int ScoreGlyphRowStep = 6;
+constexpr int ScoreGlyphPointsRow = 9; // the glyph row that follows the combo's digit
+// The sliding door's window: its sheet x while it opens is ExitDoorWindow.X - step; the
+// open door takes turns among three windows from ExitDoorOpenX leftwards.
+constexpr int ExitDoorOpenX = 208;
+constexpr int ExitDoorOpenStep = 16;
+constexpr int ExitDoorOpenFrames = 3;
+
 // ---- Sheet pixels (BlitDirect) ----
 
 // Background variant v (0-3) at BackgroundColumn + 200v: rows 0-199 the shaded copy,
@@ -104,6 +134,7 @@ constexpr SheetRect TitleLogoCoarse = {1104, 592, 168, 74};
 // Explosion frame n (0-11): column n mod 3, row n div 3.
 constexpr SheetRect ExplosionFine = {788, 400, 64, 48};
 constexpr SheetRect ExplosionCoarse = {788, 592, 32, 24};
+constexpr int ExplosionColumns = 3;
 
 // The statistics line's sign cell.
 constexpr SheetRect StatsSignFine = {260, 600, 14, 14};
