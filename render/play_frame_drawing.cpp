@@ -38,7 +38,7 @@ void RunPowerBallTime() {
 
 } // namespace
 
-void DrawPlayFrame() {
+void DrawPlayFrameContents() {
     DrawBackground();
     DrawCapsuleShadow();
     int py = SettlePaddleDip();
@@ -67,5 +67,9 @@ void DrawPlayFrame() {
     }
     RunPowerBallTime();
     DrawStatus();
+}
+
+void DrawPlayFrame() {
+    DrawPlayFrameContents();
     EndPlayFrame();
 }

@@ -6,3 +6,7 @@
 #pragma once
 
 void DrawPlayFrame();
+
+// Everything DrawPlayFrame does before the frame end: the whole picture and the status
+// stage, with the counters advanced, but not yet paced or presented.
+void DrawPlayFrameContents();
