@@ -27,6 +27,11 @@ bool PaddleShown() {
     return GameState.GameOverTimer == 0 && GameState.Lives > 0;
 }
 
+// The balls and their shadows are shown with the paddle, and not while it explodes.
+bool BallsShown() {
+    return PaddleShown() && GameState.PaddleExplosion == 0;
+}
+
 void RunPowerBallTime() {
     GameStateRecord& g = GameState;
     if (g.PowerBallTimer > 0) {
@@ -42,8 +47,7 @@ void DrawPlayFrameContents() {
     DrawBackground();
     DrawCapsuleShadow();
     int py = SettlePaddleDip();
-    bool intact = GameState.PaddleExplosion == 0;
-    if (PaddleShown() && intact) {
+    if (BallsShown()) {
         DrawBallAndPaddleShadows(py);
     }
     DrawHazardShadows();
@@ -57,7 +61,7 @@ void DrawPlayFrameContents() {
     DrawShots();
     DrawHazardExplosions();
     DrawDebrisAndMarkers();
-    if (PaddleShown() && intact) {
+    if (BallsShown()) {
         DrawBalls();
     }
     DrawRightWallOverObjects();
