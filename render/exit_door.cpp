@@ -20,13 +20,14 @@ void DrawExitDoor() {
     }
     int t = ++g.ExitDoor;
     const SheetRect& backing = ExitDoorBacking;
-    BlitScaled(SpriteSheet, 240, 216, backing.W, backing.H, backing.X, backing.Y);
+    BlitScaled(SpriteSheet, ExitDoorHousing.X, ExitDoorHousing.Y, backing.W, backing.H, backing.X,
+               backing.Y);
     const SheetRect& w = ExitDoorWindow;
     int windowX;
     if (t <= OpenedStep) {
         windowX = w.X - t;
     } else if (t <= ClosingStep) {
-        windowX = ExitDoorOpenX - ExitDoorOpenStep * ((t - OpenedStep) % ExitDoorOpenFrames);
+        windowX = ExitDoorOpenFrame.X - ExitDoorOpenStep * ((t - OpenedStep) % ExitDoorOpenFrames);
     } else if (t <= ClosedStep) {
         windowX = t + 108;
         if (g.PaddleX > PlayRight - g.PaddleWidth) {

@@ -15,7 +15,7 @@ void Draw(const SheetRect& r, int x, int y) {
     BlitScaled(SpriteSheet, x, y, r.W, r.H, r.X, r.Y);
 }
 
-constexpr int ExplosionFrames = 24; // an explosion starts with this many frames left
+constexpr int ExplosionLength = 24; // an explosion starts with this many frames left
 
 } // namespace
 
@@ -64,7 +64,7 @@ void DrawHazardExplosions() {
         if (slot.ExplodeTimer == 0) {
             continue;
         }
-        int e = (ExplosionFrames - slot.ExplodeTimer) / 2;
+        int e = (ExplosionLength - slot.ExplodeTimer) / 2;
         slot.ExplodeTimer--;
         DrawExplosionPicture(e, slot.X, slot.Y);
         if (slot.X > 200) {
@@ -88,7 +88,8 @@ void DrawDebrisAndMarkers() {
         }
         if (piece.Kind == 9) {
             if (shown) {
-                Draw(Offset(BombBrick, 0, BrickFrameStep * ((FrameCounter / 3) % 4)), piece.X, y);
+                Draw(Offset(BombBrickPicture, 0, BrickFrameStep * ((FrameCounter / 3) % 4)),
+                     piece.X, y);
             }
             continue;
         }

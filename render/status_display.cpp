@@ -76,15 +76,15 @@ void DrawStatistics() {
 } // namespace
 
 void DrawScoreFigure() {
-    DrawNumber(GameState.Score, 256, 120, 5, false);
+    DrawNumber(GameState.Score, ScoreCell.X, ScoreCell.Y, 5, false);
 }
 
 void DrawLivesFigure() {
-    DrawNumber(GameState.Lives, 266, 164, 2, false);
+    DrawNumber(GameState.Lives, LivesCell.X, LivesCell.Y, 2, false);
 }
 
 void DrawLevelFigure(int32_t value) {
-    DrawNumber(value, 266, 208, 2, false);
+    DrawNumber(value, LevelCell.X, LevelCell.Y, 2, false);
 }
 
 void DrawStatus() {

@@ -18,6 +18,6 @@ void DrawWallPiecesUnderObjects() {
 }
 
 void DrawRightWallOverObjects() {
-    DrawFrameArtPiece(RightWallInnerStrip);
-    DrawFrameArtPiece(RightWallFoot);
+    DrawFrameArtPiece(RightWallOverField);
+    DrawFrameArtPiece(RightWallFootOverField);
 }

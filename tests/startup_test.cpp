@@ -24,7 +24,7 @@ class StartUpTest : public ::testing::Test {
         GameSettings = DefaultSettings;
         std::memset(HighScoreTable, 0, sizeof HighScoreTable);
         std::filesystem::create_directories("data/sounds");
-        WriteBytes("data/tune.mod", "module");
+        WriteBytes(MusicFileName, "module");
         for (const char* name : SoundFileNames) {
             WriteBytes(name, "wave");
         }
@@ -67,7 +67,7 @@ TEST_F(StartUpTest, FirstRunOpensTheSmallWindowAndStartsTheMusic) {
     EXPECT_EQ(Script.Audio[3].Call, "PlayMusic");
     EXPECT_EQ(Script.Audio[3].Loops, -1);
     ASSERT_EQ(Script.Loaded.size(), 12u);
-    EXPECT_EQ(Script.Loaded[0], "data/tune.mod");
+    EXPECT_EQ(Script.Loaded[0], MusicFileName);
     for (int i = 0; i < SoundCount; i++) {
         EXPECT_EQ(Script.Loaded[1 + i], SoundFileNames[i]);
     }
