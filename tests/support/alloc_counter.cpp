@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -63,35 +62,10 @@ std::string FirstAllocations() {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer provides malloc; count the C++ allocations instead.
-void* operator new(size_t size) {
+// The sanitizer owns malloc and operator new; its allocator calls this hook for every
+// allocation.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t size) {
     Note(size);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-    return operator new(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    Note(size);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
 }
 #else
 // glibc's own allocator under the counting entry points: operator new, SDL and the C

@@ -1,7 +1,7 @@
 // Counting heap allocations in the unit-test binary: every malloc, calloc, realloc and
-// aligned allocation (and, in the sanitizer build, where the sanitizer owns malloc, every
-// operator new) made while the count is armed and the scripted frame count lies in the
-// armed stretch.
+// aligned allocation (operator new included; in the sanitizer build through the
+// sanitizer's allocator hook) made while the count is armed and the scripted frame count
+// lies in the armed stretch.
 #pragma once
 
 #include <cstddef>
