@@ -1,6 +1,7 @@
 #include "gfx/blit.h"
 
 #include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
 
 void BlitDirect(SDL_Surface* src, int x, int y, int w, int h, int sx, int sy) {
     // SDL_Rect holds 16-bit fields; larger values wrap exactly as a 16-bit store does.
@@ -14,6 +15,6 @@ void BlitScaled(SDL_Surface* src, int x, int y, int w, int h, int sx, int sy) {
     if (IsHiRes()) {
         BlitDirect(src, 2 * x, 2 * y, 2 * w, 2 * h, 2 * sx, 2 * sy);
     } else {
-        BlitDirect(src, x, y, w, h, sx, sy + 480);
+        BlitDirect(src, x, y, w, h, sx, sy + CoarseCopyRow);
     }
 }

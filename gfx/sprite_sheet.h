@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 
+#include "gfx/sheet_layout.h"
+
 extern SDL_Surface* SpriteSheet;
 
-constexpr int SheetMinWidth = 1440;
-constexpr int SheetMinHeight = 720;
+constexpr int SheetMinWidth = SheetWidth;
+constexpr int SheetMinHeight = SheetHeight;
 constexpr Uint32 SheetColourKey = 255;
 
 // Loads the sheet from a BMP file and sets its colour key. A file that loads but is not
