@@ -14,7 +14,8 @@ cmake --build build-asan -j"$(nproc)" --target unit_tests quenvarix-replay
 replay_dir=build/replay-compare
 mkdir -p "$replay_dir"
 build/tools/replay/quenvarix-replay --write "$replay_dir/tour.qvr" tools/replay/recordings/every_input.txt
-build/tools/replay/quenvarix-replay --random "$replay_dir/soak.qvr" --frames 5000 --seed 3 --no-escape
+build/tools/replay/quenvarix-replay --random "$replay_dir/soak.qvr" --frames 5000 --seed 1 \
+    --after tools/replay/recordings/start_game.txt
 for recording in tour soak; do
     for b in build build-asan; do
         ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --screen --check \

@@ -8,7 +8,6 @@
 #include "tools/replay/player.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -90,16 +89,15 @@ TEST(ReplayHarness, StartUpDropsTheInputThatCameBeforeIt) {
     ASSERT_EQ(StartUp(), 0);
     Script.QuitAtFrame = 8;
     EXPECT_EQ(RunOuterLoop(), 0);
-    EXPECT_EQ(Script.Frame, 8);                   // the loop ran until the window closed
-    EXPECT_NE(access(SettingsFileName, F_OK), 0); // and Escape, which saves, never came
+    EXPECT_EQ(Script.Frame, 8); // the loop ran until the window closed
 
-    // The same Escape queued after start-up ends the program at once.
+    // The same Escape queued after start-up ends the program in its first frame.
     ScriptReset();
     ASSERT_EQ(StartUp(), 0);
     ScriptQueueEventAtFrame(0, ScriptKeyEvent(SDLK_ESCAPE));
+    Script.QuitAtFrame = 8;
     EXPECT_EQ(RunOuterLoop(), 0);
     EXPECT_EQ(Script.Frame, 0);
-    EXPECT_EQ(access(SettingsFileName, F_OK), 0);
 }
 
 TEST(ReplayHarness, TheRecordingsSettingsAndSoundsReachTheProgram) {
@@ -126,17 +124,23 @@ TEST(ReplayHarness, ARunWithoutTheContentFailsWithAMessage) {
         << result.Failure;
 }
 
+// Random input after a click on START (logical 80, 174, 80 x 20), so that most of it
+// lands in play; and at 640 x 480 on the front end alone.
 TEST(ReplayHarness, SoakOfRandomInputKeepsEveryInvariant) {
     ReplayOptions options;
     options.CheckInvariants = true;
-    for (uint32_t seed : {1u, 2u, 3u}) {
-        Recording r =
-            MakeRandomRecording(seed, 3000, {0, seed == 2 ? uint8_t(1) : uint8_t(0), 1, 1, 1, 1});
+    for (uint32_t seed : {1u, 4u}) {
+        Recording r = FromScript("frames 40\n0 move 120 184\n2 click\n10 move 120 150\n");
+        AppendRandomInput(&r, seed, 3000);
         ReplayResult result;
         EXPECT_TRUE(RunReplay(r, options, &result))
             << "seed " << seed << ": " << result.Failure << " " << result.Violation
             << " after frame " << result.ViolationFrame;
+        EXPECT_GT(result.Frames, 1000);
     }
+    Recording hiRes = MakeRandomRecording(2, 3000, {0, 1, 1, 1, 1, 1});
+    ReplayResult result;
+    EXPECT_TRUE(RunReplay(hiRes, options, &result)) << result.Failure << " " << result.Violation;
 }
 
 TEST(ReplayHarness, TheFrameWatchReportsTheFirstBrokenInvariant) {

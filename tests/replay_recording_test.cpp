@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +209,15 @@ TEST(RandomInput, IsValidAndRepeatsForItsSeed) {
     EXPECT_GT(pauses, 2);
     EXPECT_GT(unfocused, 0);
     EXPECT_GT(late, 10);
+    // Appended after a script, it starts from the script's last pointer position.
+    Recording after;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("0 mouse 100 50\n1 buttons 1\n", &after, &error));
+    AppendRandomInput(&after, 5, 100);
+    ASSERT_EQ(after.Frames.size(), 102u);
+    EXPECT_EQ(CheckRecording(after), "");
+    EXPECT_LE(std::abs(after.Frames[2].MouseX - 100), 40);
+    EXPECT_LE(std::abs(after.Frames[2].MouseY - 50), 40);
     Recording calm = MakeRandomRecording(5, 4000, settings, false);
     for (const RecordedEvent& e : calm.Events) {
         EXPECT_FALSE(e.Type == SDL_KEYDOWN && e.Key == SDLK_ESCAPE);

@@ -26,6 +26,8 @@ done
 "$tool" --final --check --content "$content" "$tmp/soak.qvr"
 "$tool" --random "$tmp/soak2.qvr" --frames 20000 --seed 12 --hires
 "$tool" --final --check --content "$content" "$tmp/soak2.qvr"
+"$tool" --random "$tmp/game.qvr" --frames 6000 --seed 1 --after "$scripts/start_game.txt"
+"$tool" --final --check --content "$content" "$tmp/game.qvr"
 
 printf 'QVXR\x02\x00\x02\x00' >"$tmp/newer.qvr"
 if "$tool" "$tmp/newer.qvr" 2>"$tmp/error"; then

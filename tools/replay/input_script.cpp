@@ -344,13 +344,23 @@ struct Dice {
 Recording MakeRandomRecording(uint32_t seed, int frames, RecordedSettings settings, bool escapes) {
     Recording r;
     r.Settings = settings;
-    r.Seed = 1999;
+    AppendRandomInput(&r, seed, frames, escapes);
+    return r;
+}
+
+void AppendRandomInput(Recording* recording, uint32_t seed, int count, bool escapes) {
+    Recording& r = *recording;
     Dice dice = {seed * 2654435761u + 1};
-    const int width = settings.HiRes ? 640 : 320;
-    const int height = settings.HiRes ? 480 : 240;
+    const int width = r.Settings.HiRes ? 640 : 320;
+    const int height = r.Settings.HiRes ? 480 : 240;
     const uint8_t full = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
-    int x = width / 2, y = height / 2, targetX = x, targetY = y;
-    uint8_t buttons = 0, focus = full;
+    const int first = static_cast<int>(r.Frames.size());
+    const int frames = first + count;
+    int x = first > 0 ? r.Frames.back().MouseX : width / 2;
+    int y = first > 0 ? r.Frames.back().MouseY : height / 2;
+    int targetX = x, targetY = y;
+    uint8_t buttons = first > 0 ? r.Frames.back().Buttons : 0;
+    uint8_t focus = first > 0 ? r.Frames.back().Focus : full;
     int releaseAt = -1, focusBackAt = -1, unpauseAt = -1;
     r.Frames.reserve(static_cast<size_t>(frames));
     auto event = [&](uint8_t type, uint8_t button, uint16_t key) {
@@ -360,7 +370,7 @@ Recording MakeRandomRecording(uint32_t seed, int frames, RecordedSettings settin
         event(SDL_KEYDOWN, 0, static_cast<uint16_t>(sym));
         event(SDL_KEYUP, 0, static_cast<uint16_t>(sym));
     };
-    for (int f = 0; f < frames; f++) {
+    for (int f = first; f < frames; f++) {
         if (dice.Chance(300)) {
             targetX = dice.Below(width);
             targetY = dice.Below(height);
@@ -369,14 +379,14 @@ Recording MakeRandomRecording(uint32_t seed, int frames, RecordedSettings settin
         int oldX = x, oldY = y;
         x += std::clamp(targetX - x, -step, step);
         y += std::clamp(targetY - y, -step, step);
-        if (f == focusBackAt) {
+        if (f == focusBackAt || (focus != full && focusBackAt < f)) {
             focus = full;
         } else if (focusBackAt < f && dice.Chance(8)) {
             focus = static_cast<uint8_t>(full & ~SDL_APPMOUSEFOCUS);
             focusBackAt = f + 5 + dice.Below(60);
         }
         uint8_t work = dice.Chance(100) ? static_cast<uint8_t>(20 + dice.Below(60)) : 0;
-        if (f == releaseAt) {
+        if (f == releaseAt || (buttons != 0 && releaseAt < f)) {
             buttons = 0;
         } else if (releaseAt < f && dice.Chance(120)) {
             buttons = dice.Chance(8000) ? SDL_BUTTON(1) : SDL_BUTTON(3);
@@ -401,7 +411,9 @@ Recording MakeRandomRecording(uint32_t seed, int frames, RecordedSettings settin
             key(SDLK_p);
         } else if (unpauseAt < f && dice.Chance(20)) {
             key(SDLK_p);
-            unpauseAt = f + 5 + dice.Below(50);
+            // Late enough that the pause has begun (events wait their turn, one per poll,
+            // and the pause drops what is pending when it starts).
+            unpauseAt = f + 100 + dice.Below(100);
         }
         if (dice.Chance(50)) {
             key(SDLK_SPACE);
@@ -414,5 +426,4 @@ Recording MakeRandomRecording(uint32_t seed, int frames, RecordedSettings settin
             key(SDLK_ESCAPE);
         }
     }
-    return r;
 }

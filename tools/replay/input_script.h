@@ -20,3 +20,7 @@ std::string RecordingToScript(const Recording& recording);
 // a rare Escape. The same seed always gives the same recording.
 Recording MakeRandomRecording(uint32_t seed, int frames, RecordedSettings settings,
                               bool escapes = true);
+
+// The same input appended after the frames a recording already has (a script that
+// starts a game, say), the pointer starting where the last frame left it.
+void AppendRandomInput(Recording* recording, uint32_t seed, int frames, bool escapes = true);

@@ -23,7 +23,7 @@ int Usage() {
                          "                        [--workdir DIR] [--grace N] RECORDING\n"
                          "       quenvarix-replay --write OUT SCRIPT\n"
                          "       quenvarix-replay --random OUT [--frames N] [--seed S] [--hires]\n"
-                         "                        [--no-escape]\n"
+                         "                        [--no-escape] [--after SCRIPT]\n"
                          "       quenvarix-replay --dump RECORDING\n");
     return ExitBadUse;
 }
@@ -63,7 +63,7 @@ void PrintFrame(const ReplayResult& r, size_t k, bool screen) {
 int main(int argc, char** argv) {
     ReplayOptions options;
     bool finalOnly = false;
-    std::string input, writeOut, randomOut, dumpIn;
+    std::string input, writeOut, randomOut, dumpIn, afterScript;
     long frames = 3000, seed = 1;
     bool hiRes = false, escapes = true;
     for (int i = 1; i < argc; i++) {
@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
             seed = n;
         } else if (arg == "--hires") {
             hiRes = true;
+        } else if (arg == "--after" && value(&v)) {
+            afterScript = v;
         } else if (arg == "--no-escape") {
             escapes = false;
         } else if (arg == "--dump" && value(&v)) {
@@ -112,9 +114,18 @@ int main(int argc, char** argv) {
     std::string error;
 
     if (!randomOut.empty()) {
-        RecordedSettings settings = {0, hiRes ? uint8_t(1) : uint8_t(0), 1, 1, 1, 1};
-        Recording r = MakeRandomRecording(static_cast<uint32_t>(seed), static_cast<int>(frames),
-                                          settings, escapes);
+        Recording r;
+        r.Settings.HiRes = hiRes ? 1 : 0;
+        if (!afterScript.empty()) {
+            std::string text;
+            if (!ReadText(afterScript, &text)) {
+                return Fail("cannot read " + afterScript);
+            }
+            if (!ParseInputScript(text, &r, &error)) {
+                return Fail(afterScript + ": " + error);
+            }
+        }
+        AppendRandomInput(&r, static_cast<uint32_t>(seed), static_cast<int>(frames), escapes);
         return WriteRecordingFile(randomOut, r, &error) ? 0 : Fail(error);
     }
     if (!writeOut.empty()) {

@@ -53,6 +53,7 @@ Watch FrameWatch;
 FactorWindow RunFactors;
 
 constexpr Uint8 FullFocus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
+constexpr size_t MaxQueuedEvents = 127;
 
 SDL_Event MakeEvent(const RecordedEvent& e, const RecordedFrame& frame) {
     SDL_Event event = {};
@@ -95,7 +96,7 @@ SDL_Event MakeEvent(const RecordedEvent& e, const RecordedFrame& frame) {
 }
 
 // One frame slot of input: the next recorded frame, or after the last one the window
-// regains the focus and is closed, again at every poll until the program ends.
+// regains the focus and is closed, once in every slot until the program ends.
 void FeedNextFrame() {
     const std::vector<RecordedFrame>& frames = Active.Input->Frames;
     size_t slot = Active.Next++;
@@ -107,12 +108,17 @@ void FeedNextFrame() {
         Script.AppState = frame.Focus;
         Script.Ticks += frame.WorkMs;
         for (uint32_t e = frame.FirstEvent; e < frame.FirstEvent + frame.EventCount; e++) {
-            ScriptQueueEventAtFrame(Script.Frame, MakeEvent(Active.Input->Events[e], frame));
+            // Like SDL's own queue, which holds 127 events, a full queue drops new ones.
+            if (Script.Events.size() < MaxQueuedEvents) {
+                ScriptQueueEventAtFrame(Script.Frame, MakeEvent(Active.Input->Events[e], frame));
+            }
         }
-    } else if (slot == frames.size()) {
+    } else if (slot <= frames.size() + static_cast<size_t>(Active.Options->Grace)) {
         Script.AppState = FullFocus;
-        Script.QuitPending = true;
-    } else if (slot > frames.size() + static_cast<size_t>(Active.Options->Grace)) {
+        if (Script.Events.size() < MaxQueuedEvents) {
+            ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
+        }
+    } else {
         CutShort("the program did not end within " + std::to_string(Active.Options->Grace) +
                  " frames after the recording");
     }
