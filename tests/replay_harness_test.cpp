@@ -115,6 +115,19 @@ TEST(ReplayHarness, TheRecordingsSettingsAndSoundsReachTheProgram) {
     EXPECT_EQ(result.Sounds[0].Frame, 0);
 }
 
+// P pauses play until P comes again, ignoring the window's close button: a recording
+// that ends in that pause is cut short after the grace frames, with a message.
+TEST(ReplayHarness, ARunThatDoesNotEndIsCutShort) {
+    ReplayOptions options;
+    options.Grace = 30;
+    ReplayResult result;
+    Recording r = FromScript("frames 200\n0 move 120 184\n2 click\n10 move 120 150\n"
+                             "150 key p\n151 key p\n");
+    EXPECT_FALSE(RunReplay(r, options, &result));
+    EXPECT_FALSE(result.Ended);
+    EXPECT_EQ(result.Failure, "the program did not end within 30 frames after the recording");
+}
+
 TEST(ReplayHarness, ARunWithoutTheContentFailsWithAMessage) {
     ReplayOptions options;
     options.ContentDir = "/nonexistent";
