@@ -207,7 +207,7 @@ int PlatformPollEvent(SDL_Event* event) {
             return 1;
         }
     }
-    if (Script.QuitPending || (Script.QuitAtTick != 0 && Script.Ticks >= Script.QuitAtTick) ||
+    if ((Script.QuitAtTick != 0 && Script.Ticks >= Script.QuitAtTick) ||
         (Script.QuitAtFrame != 0 && Script.Frame >= Script.QuitAtFrame)) {
         *event = ScriptQuitEvent();
         return 1;

@@ -66,8 +66,7 @@ struct ScriptState {
     long PollBudget = 5000000;            // polls allowed without a frame or a delay in between
     long FrameBudget = 2000000;           // frames allowed in all
     long PollsSinceProgress = 0;
-    bool QuitPending = false; // every poll from now on returns a quit event
-    int StopAtFrame = 0;      // when non-zero, ScriptStopped is thrown once it is presented
+    int StopAtFrame = 0; // when non-zero, ScriptStopped is thrown once it is presented
     Uint32 DelaySinceFlip = 0;
 };
 
