@@ -24,4 +24,7 @@ for recording in tour soak; do
     cmp "$replay_dir/$recording.build.txt" "$replay_dir/$recording.build-asan.txt"
 done
 echo "replays: the normal and the sanitizer build agree"
+# A short soak under the sanitizers: demo games and random-input games, every frame
+# checked (scripts/soak.sh with its defaults runs the full hour of game time).
+scripts/soak.sh build-asan/tools/replay/quenvarix-replay build/run 15000 5000 101
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
