@@ -8,8 +8,9 @@
 #   scripts/soak.sh TOOL CONTENT_DIR [TOTAL_FRAMES [FRAMES_PER_RUN [FIRST_SEED]]]
 #
 # Defaults: one hour of game time (180000 frames at 50 per second), 5000 input frames per
-# run, seeds from 1. Runs alternate between a random-input game (seed s) and a demo
-# session (seed s, no input at all) until the presented frames reach TOTAL_FRAMES.
+# run, seeds from 1. For each seed s in turn: a random-input game at 320 x 240, one at
+# 640 x 480, and a demo session (no input at all: the demo starts after 900 idle frames
+# and comes back to the title), until the presented frames reach TOTAL_FRAMES.
 # A run that ends with its last pause still open (the P pause ignores the window's close
 # button, and random input can leave the last P unanswered) is cut short by the tool; it
 # is counted as such, not as a fault. Any other failure stops the soak with the seed, the
@@ -24,7 +25,7 @@ seed=${5:-1}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 here=$(cd "$(dirname "$0")/.." && pwd)
-start_game=$here/tools/replay/recordings/start_game.txt
+recordings=$here/tools/replay/recordings
 keep=${SOAK_KEEP:-$(mktemp -d)}
 mkdir -p "$keep"
 tmp=$(mktemp -d)
@@ -36,10 +37,14 @@ first_seed=$seed
 cut_in_pause=0
 began=$(date +%s)
 while [ "$frames" -lt "$total" ]; do
-    for kind in random demo; do
+    for kind in random hires demo; do
         recording=$tmp/$kind-$seed.qvr
         if [ "$kind" = random ]; then
-            "$tool" --random "$recording" --frames "$per_run" --seed "$seed" --after "$start_game"
+            "$tool" --random "$recording" --frames "$per_run" --seed "$seed" \
+                --after "$recordings/start_game.txt"
+        elif [ "$kind" = hires ]; then
+            "$tool" --random "$recording" --frames "$per_run" --seed "$seed" \
+                --after "$recordings/start_game_hires.txt"
         else
             printf 'seed %d\nframes %d\n' "$seed" "$per_run" >"$tmp/demo.txt"
             "$tool" --write "$recording" "$tmp/demo.txt"
