@@ -62,8 +62,8 @@ bool PanelShows(int32_t value, int x, int y, int digits) {
 } // namespace
 
 // One sitting at the game, through the real outer loop: the title, START, a game lost on
-// purpose with the pointer kept at the left edge (the ball is served straight up from
-// x 124 and falls back past the paddle, five times), the name "ABC" chosen with the mouse
+// purpose with the pointer kept away from the ball (served straight up, it falls back
+// where the paddle no longer is, five times), the name "ABC" chosen with the mouse
 // (a letter is MouseX div 4 plus 32: 'A' at x 132-135, 'B' 136-139, 'C' 140-143) and
 // three clicks, the table shown for its 250 frames, the save, and the title again. The
 // table on disk has low scores below its first two, so the game's score enters at slot 2.
