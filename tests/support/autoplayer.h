@@ -1,0 +1,45 @@
+// A headless player for the scripted platform: each frame it looks at what the screen
+// shows (balls, bricks, capsule, debris) and answers with what a player has: the
+// pointer's x, the left button, and a click to launch. It never writes the game's state.
+//
+// It meets every descending ball in the one frame the ball enters the paddle's band,
+// choosing where on the paddle the ball lands so that the bounce sends it toward a brick
+// that still needs hits (traced ahead through walls and unbreakable bricks with the
+// game's own brick test), launches with a click aimed the same way, keeps clear of
+// falling bombs, catches the capsules it likes and fires the gun under bricks.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+struct AutoplayInput {
+    int MouseX;
+    Uint8 Buttons; // 1 while the left button is held
+    bool Click;    // a left click for the launch-wait poll of this frame
+};
+
+// The autoplayer's own state back to its start; seed varies its tie-breaks.
+void ResetAutoplayer(uint32_t seed);
+
+// The input for the next play frame, from the game's state as it stands between frames.
+AutoplayInput ChooseAutoplayInput();
+
+// Hands the input to the scripted platform: the pointer and button for the frame's
+// mouse read, and the click as an event due now.
+void ApplyAutoplayInput(const AutoplayInput& input);
+
+struct LevelRun {
+    int LevelIndex;
+    bool Cleared;
+    int Frames;    // play frames over all games, set-up passes not counted
+    int Games;     // games started (a new one after every game over)
+    int LivesLost; // over all games
+};
+
+// Plays a player's game that starts at levelIndex, chosen as a player would (the level
+// choice armed on the title, Left or Right to the level, Escape), until its bricks are
+// all gone or frameBudget play frames are spent. A game that ends by losing every life
+// is followed by a new one at the same level, which starts its bricks afresh; the frames
+// count across all of them. Needs the screen and a sheet (tests/support/fixture.h).
+LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed = 1);
