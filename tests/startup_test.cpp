@@ -145,14 +145,15 @@ TEST_F(StartUpTest, RefusesASheetThatWouldDrawGarbage) {
     EXPECT_EQ(output.rfind("Unable to load gfxdata file: ", 0), 0u) << output;
 }
 
-TEST_F(StartUpTest, EscapeSavesTheSettingsAndCloseDoesNot) {
+TEST_F(StartUpTest, EscapeAndCloseSaveTheSettings) {
     std::string output;
     ASSERT_EQ(RunStartUp(&output), 0);
     Script.Ticks = 1000;
     ScriptQueueQuit(1100);
     EXPECT_EQ(RunOuterLoop(), 0);
-    EXPECT_NE(access(SettingsFileName, F_OK), 0);
+    EXPECT_EQ(ReadBytes(SettingsFileName).size(), 92u);
     EXPECT_GE(Script.Delays.size(), 4u); // it ran paced frames until the close
+    std::remove(SettingsFileName);
 
     ScriptQueueKey(Script.Ticks + 50, SDLK_ESCAPE);
     EXPECT_EQ(RunOuterLoop(), 0);

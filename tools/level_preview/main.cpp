@@ -12,7 +12,7 @@
 #include "render/background.h"
 #include "render/brick_field.h"
 #include "store/settings.h"
-#include "tools/level_preview/png_writer.h"
+#include "tools/common/png_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     DrawFrameArtPiece(RightWallOverField);
     DrawFrameArtPiece(RightWallFootOverField);
 
-    bool written = WritePng(argv[3], Screen->w, Screen->h, ScreenPixels());
+    const std::vector<uint8_t> pixels = ScreenPixels();
+    bool written = WritePngFile(argv[3], Screen->w, Screen->h, 3, pixels.data());
     SDL_Quit();
     if (!written) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);

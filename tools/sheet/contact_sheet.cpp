@@ -2,14 +2,18 @@
 // and title screens composed from it at both resolutions.
 // Usage: contact_sheet SHEET.bmp OUTPUT_DIRECTORY
 #include "gfx/sheet_layout.h"
-#include "tools/sheet/bmp_reader.h"
-#include "tools/sheet/png_writer.h"
+#include "tools/common/png_file.h"
+#include "tools/sheet/bmp_file.h"
 #include "tools/sheet/preview_scenes.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
+
+bool WritePng(const std::string& path, const RgbImage& image) {
+    return WritePngFile(path, image.W, image.H, 3, image.Pixels.data());
+}
 
 // The rectangle enlarged by a whole factor; the colour key shows as a dark checkerboard.
 RgbImage Enlarge(const IndexedImage& sheet, const SheetRect& area, int factor) {

@@ -3,8 +3,15 @@
 #pragma once
 
 #include "gfx/sheet_layout.h"
-#include "tools/sheet/bmp_reader.h"
-#include "tools/sheet/png_writer.h"
+#include "tools/sheet/bmp_file.h"
+
+#include <cstdint>
+#include <vector>
+
+struct RgbImage {
+    int W = 0, H = 0;
+    std::vector<uint8_t> Pixels; // R, G, B per pixel, rows top to bottom
+};
 
 struct PreviewScreen {
     const IndexedImage* Sheet = nullptr;
