@@ -10,6 +10,7 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "shell/front_end.h"
 #include "shell/level_choice.h"
 #include "shell/play_loop.h"
 
@@ -479,28 +480,22 @@ bool GameGoesOn() {
     return (GameState.Lives > 0 || GameState.GameOverTimer > 0) && GameState.QuitRequested == 0;
 }
 
-// The title's hand-over to a player's game, and the game's start up to the level's
-// set-up: for any level but the first the level choice is armed, and the cheat screen
-// takes Left or Right until the level is shown, then Escape to play it.
+// A player's game from the title: the c key arms the level choice and starts the game;
+// the cheat screen then takes Left or Right until the level is shown, and Escape to play
+// it. The rest is the game's own start, up to the level's set-up.
 void StartPlayersGameAt(int levelIndex) {
-    GameState.DemoMode = 0;
-    GameState.QuitRequested = 0;
-    GameState.LapCount = 0;
-    GameState.StallCounter = 0;
-    FrameCounter = 0;
-    GameState.WarpCheat = levelIndex != 0 ? 1 : 0;
+    ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_c));
+    RunFrontEnd();
     StartGame();
     DrawNumber(GameState.Score, 256, 120, 5, false);
     DrawNumber(GameState.Lives, 266, 164, 2, false);
     DrawNumber(LevelIndex, 266, 208, 2, false);
     PlatformShowCursor(0);
-    if (GameState.WarpCheat) {
-        const SDLKey key = levelIndex > LevelIndex ? SDLK_RIGHT : SDLK_LEFT;
-        for (int i = 0; i < std::abs(levelIndex - LevelIndex); i++) {
-            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(key));
-        }
-        ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_ESCAPE));
+    const SDLKey key = levelIndex > LevelIndex ? SDLK_RIGHT : SDLK_LEFT;
+    for (int i = 0; i < std::abs(levelIndex - LevelIndex); i++) {
+        ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(key));
     }
+    ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_ESCAPE));
     SetUpLevel();
 }
 

@@ -37,9 +37,10 @@ struct LevelRun {
     int LivesLost; // over all games
 };
 
-// Plays a player's game that starts at levelIndex, chosen as a player would (the level
-// choice armed on the title, Left or Right to the level, Escape), until its bricks are
-// all gone or frameBudget play frames are spent. A game that ends by losing every life
-// is followed by a new one at the same level, which starts its bricks afresh; the frames
-// count across all of them. Needs the screen and a sheet (tests/support/fixture.h).
+// Plays a player's game that starts at levelIndex, chosen as a player would (the c key on
+// the title arms the level choice, Left or Right to the level, Escape), until its bricks
+// are all gone or frameBudget play frames are spent. A game that ends by losing every
+// life is followed by a new one from the title at the same level (the high-score step in
+// between is skipped), which starts its bricks afresh; the frames count across all of
+// them. Needs the screen and a sheet (tests/support/fixture.h).
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed = 1);
