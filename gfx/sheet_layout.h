@@ -124,6 +124,29 @@ constexpr int HazardLooks = 3;
 constexpr SheetRect StatsSignPatch = {256, 120, 7, 7};
 constexpr SheetRect StatsDigitPatch = {256, 120, 4, 6};
 
+// Pieces of the frame art repainted every play frame where moving things can reach
+// them (besides RightWallOverField and RightWallFootOverField): the inner edge of the
+// left wall and the top wall beside the gate.
+constexpr SheetRect LeftWallInnerEdge = {12, 0, 4, 240};
+constexpr SheetRect GateLeftPiece = {104, 0, 8, 16};
+constexpr SheetRect GateRightPiece = {128, 0, 16, 16};
+// Wall pieces over a hazard's explosion (moved down to its height) and over the
+// exploding paddle.
+constexpr SheetRect ExplosionLeftWallCover = {0, 0, 16, 24};
+constexpr SheetRect ExplosionRightWallCover = {224, 0, 16, 24};
+constexpr SheetRect PaddleExplosionLeftCover = {0, 160, 16, 80};
+constexpr SheetRect PaddleExplosionRightCover = {224, 160, 32, 80};
+
+// Steps between neighbouring pictures of the moving objects.
+constexpr int GunFrameStep = 8;
+constexpr int HazardFrameStep = 16;
+constexpr int HazardLookStep = 16;
+constexpr int ScoreGlyphColumnStep = 4;
+constexpr int ScoreGlyphRowStep = 6;
+constexpr int ScoreGlyphPointsRow = 9; // the glyph row that follows the combo's digit
+// Columns between the open door's pictures (from ExitDoorOpenFrame leftwards).
+constexpr int ExitDoorOpenStep = 16;
+
 // ---- Sheet pixels (BlitDirect) ----
 
 // Background variant v (0-3) at BackgroundColumn + 200v: rows 0-199 the shaded copy,
