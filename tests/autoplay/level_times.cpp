@@ -1,5 +1,7 @@
 // Plays every level (or the levels named on the command line, 1-25) with the autoplayer
-// and prints one CSV line per level: level, cleared, frames, games, lives lost.
+// and prints one CSV line per level: level, cleared, frames, games, lives lost, games
+// given up.
+// --seed N varies the autoplayer's tie-breaks (the game itself is the same).
 #include "levels/level_data.h"
 #include "platform/script.h"
 #include "shell/reset_all.h"
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -16,15 +19,20 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     constexpr int FrameBudget = 30000;
     std::vector<int> levels;
+    uint32_t seed = 1;
     for (int i = 1; i < argc; i++) {
-        levels.push_back(std::atoi(argv[i]) - 1);
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else {
+            levels.push_back(std::atoi(argv[i]) - 1);
+        }
     }
     if (levels.empty()) {
         for (int level = 0; level < LevelCount; level++) {
             levels.push_back(level);
         }
     }
-    std::printf("level,cleared,frames,games,lives_lost\n");
+    std::printf("level,cleared,frames,games,lives_lost,abandoned\n");
     for (const int level : levels) {
         if (level < 0 || level >= LevelCount) {
             std::fprintf(stderr, "level_times: no level %d\n", level + 1);
@@ -36,10 +44,20 @@ int main(int argc, char** argv) {
         GameSettings = DefaultSettings;
         OpenTestScreen(false);
         MakeBlankSheet();
-        const LevelRun run = PlayLevelUntilCleared(level, FrameBudget);
-        std::printf("%d,%d,%d,%d,%d\n", level + 1, run.Cleared ? 1 : 0, run.Frames, run.Games,
-                    run.LivesLost);
+        const LevelRun run = PlayLevelUntilCleared(level, FrameBudget, seed);
+        std::printf("%d,%d,%d,%d,%d,%d\n", level + 1, run.Cleared ? 1 : 0, run.Frames, run.Games,
+                    run.LivesLost, run.Abandoned);
         std::fflush(stdout);
+        if (!run.Cleared) {
+            // The field as it was left, for the report of a level that was not cleared.
+            for (int row = 0; row < 19; row++) {
+                std::fprintf(stderr, "level %d row %2d:", level + 1, row);
+                for (int column = 0; column < GridColumns; column++) {
+                    std::fprintf(stderr, " %2d", BrickGrid[row * GridColumns + column]);
+                }
+                std::fprintf(stderr, "\n");
+            }
+        }
     }
     return 0;
 }

@@ -31,16 +31,14 @@ class AutoplayLevel : public ::testing::TestWithParam<int> {
 TEST_P(AutoplayLevel, IsClearedByBreakingItsBricks) {
     const int level = GetParam();
     const LevelRun run = PlayLevelUntilCleared(level, FrameBudget);
-    std::printf("level %d: %s in %d frames, %d game(s), %d lives lost\n", level + 1,
-                run.Cleared ? "cleared" : "NOT cleared", run.Frames, run.Games, run.LivesLost);
+    std::printf("level %d: %s in %d frames, %d game(s), %d given up, %d lives lost\n", level + 1,
+                run.Cleared ? "cleared" : "NOT cleared", run.Frames, run.Games, run.Abandoned,
+                run.LivesLost);
     RecordProperty("frames", run.Frames);
     EXPECT_TRUE(run.Cleared) << "level " << level + 1 << " is not cleared in " << FrameBudget
                              << " frames; " << BricksLeft << " bricks left";
     EXPECT_EQ(LevelIndex, level) << "the level choice started another level";
-    EXPECT_EQ(GameState.ExitDoor == 0 || GameState.PaddleX <= PlayRight - GameState.PaddleWidth,
-              true)
-        << "the paddle left through the door";
-    // Cleared by the bricks: none that still needs a hit is left in the grid.
+    // Cleared by the bricks, not through the exit door: none that needs a hit is left.
     for (int cell = 0; cell < GridCells && run.Cleared; cell++) {
         const int32_t code = BrickGrid[cell];
         const bool needsHits = (code >= FirstPlainBrick && code < SolidBrick) ||

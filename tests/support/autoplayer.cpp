@@ -7,9 +7,11 @@
 #include "gfx/text.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
+#include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "shell/end_of_game.h"
 #include "shell/front_end.h"
 #include "shell/level_choice.h"
 #include "shell/play_loop.h"
@@ -99,6 +101,63 @@ float Worth(int32_t code, int frames) {
     return 0.0f;
 }
 
+// For each cell from the top of the field down to the paddle: the steps through open
+// cells (empty or one-way) to the nearest brick that still needs hits; Unreached if none.
+constexpr int MapRows = 28;
+constexpr int Unreached = 1 << 20;
+int Distance[MapRows * GridColumns];
+
+void MapDistances() {
+    int queue[MapRows * GridColumns];
+    int head = 0, tail = 0;
+    for (int cell = 0; cell < MapRows * GridColumns; cell++) {
+        Distance[cell] = Unreached;
+        if (Worth(BrickGrid[cell], 20) > 0.0f) {
+            Distance[cell] = 0;
+            queue[tail++] = cell;
+        }
+    }
+    while (head < tail) {
+        const int cell = queue[head++];
+        const int row = cell / GridColumns, column = cell % GridColumns;
+        const int next[4][2] = {
+            {row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
+        for (const auto& [r, c] : next) {
+            if (r < 0 || r >= MapRows || c < 0 || c >= GridColumns) {
+                continue;
+            }
+            const int to = r * GridColumns + c;
+            const int32_t code = BrickGrid[to];
+            const bool open = code == EmptyCell || code == OneWayDownBrick || code == OneWayUpBrick;
+            if (open && Distance[to] == Unreached) {
+                Distance[to] = Distance[cell] + 1;
+                queue[tail++] = to;
+            }
+        }
+    }
+}
+
+// How near the ball's middle is to a brick that needs hits, by the open way there: 1 on
+// such a brick, falling with every step, 0 off the map or with none in reach.
+float Closeness(const Motion& m) {
+    const float x = m.X + 4.0f - 16.0f - static_cast<float>(FieldOffsetX);
+    const float y = m.Y + 4.0f - 16.0f - static_cast<float>(FieldOffsetY);
+    if (x < 0.0f || y < 0.0f) {
+        return 0.0f;
+    }
+    const int column = static_cast<int>(x) / 16, row = static_cast<int>(y) / 8;
+    if (column >= GridColumns || row >= MapRows ||
+        Distance[row * GridColumns + column] == Unreached) {
+        return 0.0f;
+    }
+    return 1.0f / static_cast<float>(1 + Distance[row * GridColumns + column]);
+}
+
+// A traced path that reaches a brick worth hitting is worth more than this; one that
+// does not is worth up to NearMiss by how near it comes to one.
+constexpr float InSight = 0.01f;
+constexpr float NearMiss = 0.005f;
+
 // Follows a ball from its state after a bounce, frame by frame through the walls and the
 // game's own brick test, until it first touches a brick worth hitting (the sooner and the
 // fewer deflections on the way, the better), comes back down to the paddle, or the time
@@ -108,6 +167,7 @@ float Trace(Motion m) {
     const int32_t stepX = FieldStepX, stepY = FieldStepY;
     float weight = 1.0f;
     float value = 0.0f;
+    float nearest = 0.0f;
     for (int f = 1; f <= TraceFrames && value == 0.0f; f++) {
         if (LevelIndex == LastLevel) {
             MoveBrickField();
@@ -120,10 +180,12 @@ float Trace(Motion m) {
         HitList hits;
         CollideBallWithBricks(ball, hits);
         m = MotionOf(ball);
+        nearest = std::max(nearest, Closeness(m));
         for (int i = 0; i < hits.Count && value == 0.0f; i++) {
             const float worth = Worth(hits.Hits[i].Code, f);
             if (worth > 0.0f) {
-                value = weight * worth * (1.0f - 0.5f * static_cast<float>(f) / TraceFrames);
+                value =
+                    InSight + weight * worth * (1.0f - 0.5f * static_cast<float>(f) / TraceFrames);
             } else {
                 weight *= 0.9f;
             }
@@ -133,7 +195,7 @@ float Trace(Motion m) {
     FieldOffsetY = offsetY;
     FieldStepX = stepX;
     FieldStepY = stepY;
-    return value;
+    return value > 0.0f ? value : NearMiss * nearest;
 }
 
 // The bounce zone key (-12..12, negative to the left) a ball at x gets from a paddle at
@@ -219,10 +281,10 @@ float ValueZones(Motion m, bool fromContact, float values[ZoneKeys]) {
     return best;
 }
 
-// With no brick in sight the zones get random values, so that the ball tries other ways;
-// otherwise a little noise breaks ties.
+// A little noise breaks ties; with no brick in sight it weighs as much as the near
+// misses, so that the ball tries other ways toward the bricks.
 void AddNoise(float values[ZoneKeys], float best) {
-    const float spread = best > 0.01f ? 0.02f : 0.5f;
+    const float spread = best > InSight ? 0.02f : NearMiss;
     for (int key = 0; key < ZoneKeys; key++) {
         values[key] += spread * Noise();
     }
@@ -360,6 +422,12 @@ AutoplayInput ChooseAutoplayInput() {
     if (g.GameOverTimer > 0) {
         return input;
     }
+    const uint64_t field = FieldFingerprint();
+    if (field != CachedField) {
+        TraceCache.clear();
+        CachedField = field;
+        MapDistances();
+    }
 
     // Waiting to launch: stand at the chosen place for a frame, then click.
     if (g.LaunchTimer > 0) {
@@ -394,11 +462,6 @@ AutoplayInput ChooseAutoplayInput() {
     Meeting meetings[MaxBalls];
     int count = 0;
     if (g.PaddleExplosion == 0) {
-        const uint64_t field = FieldFingerprint();
-        if (field != CachedField) {
-            TraceCache.clear();
-            CachedField = field;
-        }
         for (int i = 0; i < g.BallCount; i++) {
             const Ball& ball = g.Balls[i];
             Meeting& meeting = meetings[count];
@@ -432,7 +495,7 @@ AutoplayInput ChooseAutoplayInput() {
             }
             AddNoise(meeting.Values, best);
             if (meeting.Later >= 0.0f) {
-                meeting.Later += (best > 0.01f ? 0.02f : 0.5f) * Noise() - 0.01f;
+                meeting.Later += (best > InSight ? 0.02f : NearMiss) * Noise() - 0.001f;
             }
             count++;
         }
@@ -476,6 +539,34 @@ void ApplyAutoplayInput(const AutoplayInput& input) {
 
 namespace {
 
+// A game given up when no brick has given way for this long.
+constexpr int StuckFrames = 5000;
+
+// The hits the level's bricks still need, each tough or armoured one counted by its
+// armour.
+int HitsLeft() {
+    int hits = 0;
+    for (int cell = 0; cell < BrickRows * GridColumns; cell++) {
+        const int32_t code = BrickGrid[cell];
+        if (code >= FirstPlainBrick && code <= BombBrick) {
+            hits += 1;
+        } else if (code == ToughBrick) {
+            hits += 2;
+        } else if (code > ToughBrick && code <= ToughBrickHit) {
+            hits += 1;
+        } else if (code == ArmouredBrick) {
+            hits += 4;
+        } else if (code > ArmouredTwoLeft && code <= ArmouredBrickHit) {
+            hits += 3;
+        } else if (code > ArmouredOneLeft && code <= ArmouredTwoLeft) {
+            hits += 2;
+        } else if (code > ArmouredBrick && code <= ArmouredOneLeft) {
+            hits += 1;
+        }
+    }
+    return hits;
+}
+
 bool GameGoesOn() {
     return (GameState.Lives > 0 || GameState.GameOverTimer > 0) && GameState.QuitRequested == 0;
 }
@@ -502,20 +593,43 @@ void StartPlayersGameAt(int levelIndex) {
 } // namespace
 
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
-    LevelRun run = {levelIndex, false, 0, 0, 0};
+    LevelRun run = {levelIndex, false, 0, 0, 0, 0};
     ResetAutoplayer(seed);
     while (run.Frames < frameBudget && !run.Cleared) {
         run.Games++;
         StartPlayersGameAt(levelIndex);
         int lives = GameState.Lives;
+        int hitsLeft = HitsLeft();
+        int progressAt = run.Frames;
+        bool abandoning = false;
         while (BricksLeft > 0 && GameGoesOn() && run.Frames < frameBudget) {
             ApplyAutoplayInput(ChooseAutoplayInput());
+            // A game where no brick has given way for a long time (a ball caught for good
+            // where the paddle cannot reach it) is given up with Escape, once the ball is
+            // in play (Escape while it waits would end the program).
+            if (!abandoning && run.Frames - progressAt >= StuckFrames &&
+                GameState.LaunchTimer == 0 && GameState.GameOverTimer == 0) {
+                ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_ESCAPE));
+                abandoning = true;
+            }
             RunPlayFrame();
             run.Frames++;
             run.LivesLost += std::max(0, lives - GameState.Lives);
             lives = GameState.Lives;
+            const int hits = HitsLeft();
+            if (hits < hitsLeft) {
+                progressAt = run.Frames;
+            }
+            hitsLeft = hits;
         }
         run.Cleared = BricksLeft == 0;
+        if (GameState.QuitRequested) {
+            run.Abandoned++;
+            // The outer loop's way back to the title after a game ended with Escape.
+            RunEndOfGame();
+            DrainEvents();
+            GameState.QuitRequested = 0;
+        }
     }
     return run;
 }

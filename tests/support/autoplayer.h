@@ -35,12 +35,14 @@ struct LevelRun {
     int Frames;    // play frames over all games, set-up passes not counted
     int Games;     // games started (a new one after every game over)
     int LivesLost; // over all games
+    int Abandoned; // games given up with Escape after a long time without progress
 };
 
 // Plays a player's game that starts at levelIndex, chosen as a player would (the c key on
 // the title arms the level choice, Left or Right to the level, Escape), until its bricks
 // are all gone or frameBudget play frames are spent. A game that ends by losing every
 // life is followed by a new one from the title at the same level (the high-score step in
-// between is skipped), which starts its bricks afresh; the frames count across all of
-// them. Needs the screen and a sheet (tests/support/fixture.h).
+// between is skipped), which starts its bricks afresh; so is a game given up with Escape
+// after 5000 frames in which no brick gave way. The frames count across all of them. Needs the
+// screen and a sheet (tests/support/fixture.h).
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed = 1);
