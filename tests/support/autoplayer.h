@@ -6,7 +6,9 @@
 // choosing where on the paddle the ball lands so that the bounce sends it toward a brick
 // that still needs hits (traced ahead through walls and unbreakable bricks with the
 // game's own brick test), launches with a click aimed the same way, keeps clear of
-// falling bombs, catches the capsules it likes and fires the gun under bricks.
+// falling bombs, catches the capsules it likes and fires the gun under bricks. With no
+// brick in sight of any bounce it steers the ball by how near each path comes to one
+// along the open way; a game where no brick gives way for long is given up with Escape.
 #pragma once
 
 #include <SDL.h>
