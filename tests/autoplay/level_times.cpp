@@ -1,7 +1,8 @@
 // Plays every level (or the levels named on the command line, 1-25) with the autoplayer
 // and prints one CSV line per level: level, cleared, frames, games, lives lost, games
 // given up.
-// --seed N varies the autoplayer's tie-breaks (the game itself is the same).
+// --seed N varies the autoplayer's tie-breaks (the game itself is the same). --game plays
+// one whole game from the first level instead and prints the frames of each level in it.
 #include "levels/level_data.h"
 #include "platform/script.h"
 #include "shell/reset_all.h"
@@ -20,8 +21,11 @@ int main(int argc, char** argv) {
     constexpr int FrameBudget = 30000;
     std::vector<int> levels;
     uint32_t seed = 1;
+    bool wholeGame = false;
     for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--game") == 0) {
+            wholeGame = true;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else {
             levels.push_back(std::atoi(argv[i]) - 1);
@@ -31,6 +35,22 @@ int main(int argc, char** argv) {
         for (int level = 0; level < LevelCount; level++) {
             levels.push_back(level);
         }
+    }
+    if (wholeGame) {
+        ResetAllState();
+        ScriptReset();
+        Script.RecordDelays = false;
+        GameSettings = DefaultSettings;
+        OpenTestScreen(false);
+        MakeBlankSheet();
+        const GameRun run = PlayWholeGame(25 * FrameBudget, seed);
+        std::printf("level,frames\n");
+        for (int i = 0; i < run.LevelsCleared; i++) {
+            std::printf("%d,%d\n", i + 1, run.LevelFrames[i]);
+        }
+        std::fprintf(stderr, "%d levels cleared in %d frames, %d lives lost; lap %d\n",
+                     run.LevelsCleared, run.Frames, run.LivesLost, run.Lap);
+        return run.Lap == 1 ? 0 : 1;
     }
     std::printf("level,cleared,frames,games,lives_lost,abandoned\n");
     for (const int level : levels) {

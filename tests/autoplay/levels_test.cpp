@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
+#include "platform/game_random.h"
 #include "platform/script.h"
 #include "store/settings.h"
 #include "tests/support/autoplayer.h"
@@ -55,28 +56,46 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevel, ::testing::Range(0, LevelCount),
                                     std::to_string(number);
                          });
 
+// The levels follow one another in one game, and after the last the congratulations
+// screen takes a key and the next lap begins at the first level.
+TEST(Autoplayer, PlaysTheWholeGameThroughInOneGame) {
+    GameSettings = DefaultSettings;
+    OpenTestScreen(false);
+    MakeBlankSheet();
+    Script.RecordDelays = false;
+    const GameRun run = PlayWholeGame(250000);
+    std::printf("whole game: %d levels in %d frames, %d lives lost\n", run.LevelsCleared,
+                run.Frames, run.LivesLost);
+    EXPECT_EQ(run.LevelsCleared, LevelCount);
+    EXPECT_EQ(run.Lap, 1);
+    EXPECT_EQ(run.LevelIndex, 0);
+    EXPECT_GT(GameState.Lives, 0);
+}
+
 // The autoplayer only looks: choosing an input leaves every part of the game as it was,
 // also on the last level, where its look-ahead moves the drifting field and puts it back.
+// The choice is made while the ball waits to launch, when every paddle position's launch
+// is traced.
 TEST(Autoplayer, ChoosingAnInputChangesNothingInTheGame) {
     GameSettings = DefaultSettings;
     OpenTestScreen(false);
     MakeBlankSheet();
     for (const int level : {0, 24}) {
         SCOPED_TRACE(level);
-        PlayLevelUntilCleared(level, 400);
+        PlayLevelUntilCleared(level, 1);
+        ASSERT_GT(GameState.LaunchTimer, 0);
         const GameStateRecord before = GameState;
         static int32_t grid[GridCells];
         std::memcpy(grid, BrickGrid, sizeof grid);
-        const int32_t offsets[] = {FieldOffsetX, FieldOffsetY, FieldStepX, FieldStepY,
-                                   FrameCounter, BricksLeft,   LevelIndex};
-        for (int i = 0; i < 50; i++) {
-            ChooseAutoplayInput();
-        }
+        const int64_t globals[] = {FieldOffsetX, FieldOffsetY, FieldStepX, FieldStepY,
+                                   FrameCounter, BricksLeft,   LevelIndex, GameRandomSeed};
+        ResetAutoplayer(7); // forgets the launch aim, so it is traced anew
+        ChooseAutoplayInput();
         EXPECT_EQ(std::memcmp(&before, &GameState, sizeof before), 0);
         EXPECT_EQ(std::memcmp(grid, BrickGrid, sizeof grid), 0);
-        const int32_t after[] = {FieldOffsetX, FieldOffsetY, FieldStepX, FieldStepY,
-                                 FrameCounter, BricksLeft,   LevelIndex};
-        EXPECT_EQ(std::memcmp(offsets, after, sizeof after), 0);
+        const int64_t after[] = {FieldOffsetX, FieldOffsetY, FieldStepX, FieldStepY,
+                                 FrameCounter, BricksLeft,   LevelIndex, GameRandomSeed};
+        EXPECT_EQ(std::memcmp(globals, after, sizeof after), 0);
     }
 }
 

@@ -633,3 +633,40 @@ LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
     }
     return run;
 }
+
+GameRun PlayWholeGame(int frameBudget, uint32_t seed) {
+    GameRun run = {};
+    ResetAutoplayer(seed);
+    StartPlayersGameAt(0);
+    int lives = GameState.Lives;
+    int levelStart = 0;
+    while (GameGoesOn() && run.Frames < frameBudget && GameState.LapCount == 0) {
+        ApplyAutoplayInput(ChooseAutoplayInput());
+        RunPlayFrame();
+        run.Frames++;
+        run.LivesLost += std::max(0, lives - GameState.Lives);
+        lives = GameState.Lives;
+        if (BricksLeft > 0) {
+            continue;
+        }
+        run.LevelFrames[run.LevelsCleared++] = run.Frames - levelStart;
+        levelStart = run.Frames;
+        if (LevelIndex == LevelCount - 1) {
+            // The congratulations screen drops what is pending and waits for a key: the
+            // key comes a moment later, while the wait polls.
+            const Uint32 ticksPerPoll = Script.TicksPerPoll;
+            Script.TicksPerPoll = 1;
+            ScriptQueueKey(Script.Ticks + 100, SDLK_SPACE);
+            CompleteLevel();
+            Script.TicksPerPoll = ticksPerPoll;
+        } else {
+            CompleteLevel();
+        }
+        if (GameState.LapCount == 0) {
+            SetUpLevel();
+        }
+    }
+    run.Lap = GameState.LapCount;
+    run.LevelIndex = LevelIndex;
+    return run;
+}

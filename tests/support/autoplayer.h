@@ -48,3 +48,17 @@ struct LevelRun {
 // after 5000 frames in which no brick gave way. The frames count across all of them. Needs the
 // screen and a sheet (tests/support/fixture.h).
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed = 1);
+
+struct GameRun {
+    int LevelsCleared;
+    int Frames;
+    int LivesLost;
+    int Lap;        // LapCount at the end: 1 once the congratulations screen has passed
+    int LevelIndex; // where the game stood at the end
+    int LevelFrames[25];
+};
+
+// One player's game from the first level on, level after level as the game goes, until
+// the last level is cleared and the congratulations screen has taken its key, or the
+// lives are spent, or frameBudget play frames have passed.
+GameRun PlayWholeGame(int frameBudget, uint32_t seed = 1);
