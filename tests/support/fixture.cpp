@@ -24,6 +24,12 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(Path, ignored);
 }
 
+ContentScratchDir::ContentScratchDir() {
+    std::filesystem::path content = Dir.Previous;
+    std::filesystem::create_symlink(content / "quenvarix.dat", "quenvarix.dat");
+    std::filesystem::create_directory_symlink(content / "data", "data");
+}
+
 SDL_Surface* OpenTestScreen(bool hiRes) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
