@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "%d levels cleared in %d frames, %d lives lost; lap %d\n",
                      run.LevelsCleared, run.Frames, run.LivesLost, run.Lap);
+        if (run.BrokenRule != nullptr) {
+            std::fprintf(stderr, "after frame %d: %s\n", run.BrokenAt, run.BrokenRule);
+        }
         return run.Lap == 1 ? 0 : 1;
     }
     std::printf("level,cleared,frames,games,lives_lost,abandoned\n");
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
         std::printf("%d,%d,%d,%d,%d,%d\n", level + 1, run.Cleared ? 1 : 0, run.Frames, run.Games,
                     run.LivesLost, run.Abandoned);
         std::fflush(stdout);
+        if (run.BrokenRule != nullptr) {
+            std::fprintf(stderr, "level %d: after frame %d: %s\n", level + 1, run.BrokenAt,
+                         run.BrokenRule);
+        }
         if (!run.Cleared) {
             // The field as it was left, for the report of a level that was not cleared.
             for (int row = 0; row < 19; row++) {

@@ -39,6 +39,7 @@ TEST_P(AutoplayLevel, IsClearedByBreakingItsBricks) {
     EXPECT_TRUE(run.Cleared) << "level " << level + 1 << " is not cleared in " << FrameBudget
                              << " frames; " << BricksLeft << " bricks left";
     EXPECT_EQ(LevelIndex, level) << "the level choice started another level";
+    EXPECT_EQ(run.BrokenRule, nullptr) << run.BrokenRule << " after frame " << run.BrokenAt;
     // Cleared by the bricks, not through the exit door: none that needs a hit is left.
     for (int cell = 0; cell < GridCells && run.Cleared; cell++) {
         const int32_t code = BrickGrid[cell];
@@ -70,6 +71,7 @@ TEST(Autoplayer, PlaysTheWholeGameThroughInOneGame) {
     EXPECT_EQ(run.Lap, 1);
     EXPECT_EQ(run.LevelIndex, 0);
     EXPECT_GT(GameState.Lives, 0);
+    EXPECT_EQ(run.BrokenRule, nullptr) << run.BrokenRule << " after frame " << run.BrokenAt;
 }
 
 // The autoplayer only looks: choosing an input leaves every part of the game as it was,

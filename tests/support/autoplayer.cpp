@@ -4,6 +4,7 @@
 #include "game/field_motion.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
+#include "game/invariants.h"
 #include "gfx/text.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
@@ -567,6 +568,14 @@ int HitsLeft() {
     return hits;
 }
 
+// Keeps the first rule of the game's state that a frame left broken, with its frame.
+void NoteBrokenRule(const char*& rule, int& at, int frame) {
+    if (rule == nullptr) {
+        rule = CheckGameInvariants();
+        at = frame;
+    }
+}
+
 bool GameGoesOn() {
     return (GameState.Lives > 0 || GameState.GameOverTimer > 0) && GameState.QuitRequested == 0;
 }
@@ -593,7 +602,7 @@ void StartPlayersGameAt(int levelIndex) {
 } // namespace
 
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
-    LevelRun run = {levelIndex, false, 0, 0, 0, 0};
+    LevelRun run = {levelIndex, false, 0, 0, 0, 0, nullptr, 0};
     ResetAutoplayer(seed);
     while (run.Frames < frameBudget && !run.Cleared) {
         run.Games++;
@@ -614,6 +623,7 @@ LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
             }
             RunPlayFrame();
             run.Frames++;
+            NoteBrokenRule(run.BrokenRule, run.BrokenAt, run.Frames);
             run.LivesLost += std::max(0, lives - GameState.Lives);
             lives = GameState.Lives;
             const int hits = HitsLeft();
@@ -644,6 +654,7 @@ GameRun PlayWholeGame(int frameBudget, uint32_t seed) {
         ApplyAutoplayInput(ChooseAutoplayInput());
         RunPlayFrame();
         run.Frames++;
+        NoteBrokenRule(run.BrokenRule, run.BrokenAt, run.Frames);
         run.LivesLost += std::max(0, lives - GameState.Lives);
         lives = GameState.Lives;
         if (BricksLeft > 0) {

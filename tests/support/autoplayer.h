@@ -34,10 +34,12 @@ void ApplyAutoplayInput(const AutoplayInput& input);
 struct LevelRun {
     int LevelIndex;
     bool Cleared;
-    int Frames;    // play frames over all games, set-up passes not counted
-    int Games;     // games started (a new one after every game over)
-    int LivesLost; // over all games
-    int Abandoned; // games given up with Escape after a long time without progress
+    int Frames;             // play frames over all games, set-up passes not counted
+    int Games;              // games started (a new one after every game over)
+    int LivesLost;          // over all games
+    int Abandoned;          // games given up with Escape after a long time without progress
+    const char* BrokenRule; // the first rule of the game's state broken after a frame
+    int BrokenAt;           // and the frame (counted as Frames is)
 };
 
 // Plays a player's game that starts at levelIndex, chosen as a player would (the c key on
@@ -56,6 +58,8 @@ struct GameRun {
     int Lap;        // LapCount at the end: 1 once the congratulations screen has passed
     int LevelIndex; // where the game stood at the end
     int LevelFrames[25];
+    const char* BrokenRule; // the first rule of the game's state broken after a frame
+    int BrokenAt;
 };
 
 // One player's game from the first level on, level after level as the game goes, until
