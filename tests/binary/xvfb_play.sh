@@ -40,7 +40,8 @@ shoot() {
 
 # Logical positions ("x y" lines) where the pictures match in the last screenshot.
 find_in_shot() {
-    "$PYTHON" "$FIND_SPRITE" "$WORK/shot.png" "$WORK/run/quenvarix.dat" "$scale" "$@"
+    "$PYTHON" "$FIND_SPRITE" "$WORK/shot.png" "$WORK/run/quenvarix.dat" "$scale" "$@" ||
+        echo "find_sprite.py failed on $WORK/shot-$shot_count.png" >&2
 }
 
 # Sets PX, PY to the pointer's position inside the game window.
@@ -92,6 +93,7 @@ start_level() {
     for _ in $(seq 200); do
         read_pointer
         [ "$PX $PY" = "112 100" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the program ended after START"
         sleep 0.02
     done
     fail "the pointer was not warped to (112, 100) after START: it is at ($PX, $PY)"
