@@ -2,6 +2,7 @@
 
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
+#include "gfx/tint.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +39,14 @@ struct SheetCopyRecord {
     // blocks above and left of block (by, bx), (BlocksY + 1) x (BlocksX + 1) entries.
     int BlocksX = 0, BlocksY = 0;
     std::vector<int> KeyedBlockSums;
+
+    // The runs of pixels holding an entry of the tinted ramp, so that a new tint converts
+    // only those: the offset of the first pixel (row times width plus column) and the length.
+    struct Run {
+        Uint32 Offset;
+        Uint32 Length;
+    };
+    std::vector<Run> RampRuns;
 };
 
 SheetCopyRecord Copy;
@@ -110,12 +119,16 @@ Uint16 ChooseKeyPixel(const Uint16* convert, Uint32 colourKey) {
     return static_cast<Uint16>(key);
 }
 
-// Converts every sheet pixel through the current palette; transparent ones become the
-// key pixel.
+// The conversion of every index, the colour key's to the key pixel.
+void KeyedConversion(Uint16* convert) {
+    std::memcpy(convert, Copy.Convert, sizeof Copy.Convert);
+    convert[Copy.ColourKey & 255] = Copy.KeyPixel;
+}
+
+// Converts every sheet pixel through the current palette.
 void ConvertPixels(const SDL_Surface* sheet) {
     Uint16 convert[256];
-    std::memcpy(convert, Copy.Convert, sizeof convert);
-    convert[Copy.ColourKey & 255] = Copy.KeyPixel;
+    KeyedConversion(convert);
     const Uint8* rows = static_cast<const Uint8*>(sheet->pixels);
     for (int y = 0; y < Copy.Height; y++) {
         const Uint8* from = rows + static_cast<std::size_t>(y) * sheet->pitch;
@@ -124,6 +137,60 @@ void ConvertPixels(const SDL_Surface* sheet) {
             to[x] = convert[from[x]];
         }
     }
+}
+
+bool InRamp(int index) {
+    return index >= TintFirstEntry && index < TintFirstEntry + TintEntries;
+}
+
+void FindRampRuns(const SDL_Surface* sheet) {
+    Copy.RampRuns.clear();
+    const Uint8* rows = static_cast<const Uint8*>(sheet->pixels);
+    for (int y = 0; y < Copy.Height; y++) {
+        const Uint8* row = rows + static_cast<std::size_t>(y) * sheet->pitch;
+        int x = 0;
+        while (x < Copy.Width) {
+            if (!InRamp(row[x])) {
+                x++;
+                continue;
+            }
+            int start = x;
+            while (x < Copy.Width && InRamp(row[x])) {
+                x++;
+            }
+            Copy.RampRuns.push_back(
+                {static_cast<Uint32>(y * Copy.Width + start), static_cast<Uint32>(x - start)});
+        }
+    }
+}
+
+// Converts the ramp's pixels again: nothing else changes with the tint.
+void ConvertRamp(const SDL_Surface* sheet) {
+    Uint16 convert[256];
+    KeyedConversion(convert);
+    const Uint8* rows = static_cast<const Uint8*>(sheet->pixels);
+    for (const SheetCopyRecord::Run& run : Copy.RampRuns) {
+        std::size_t y = run.Offset / static_cast<Uint32>(Copy.Width);
+        std::size_t x = run.Offset % static_cast<Uint32>(Copy.Width);
+        const Uint8* from = rows + y * static_cast<std::size_t>(sheet->pitch) + x;
+        Uint16* to = Copy.Pixels.data() + run.Offset;
+        for (Uint32 i = 0; i < run.Length; i++) {
+            to[i] = convert[from[i]];
+        }
+    }
+}
+
+// Whether the conversion differs from the copy's in ramp entries only, none of which now
+// takes the key value.
+bool OnlyTheRampChanged(const Uint16* convert) {
+    for (int i = 0; i < 256; i++) {
+        bool same = convert[i] == Copy.Convert[i];
+        if (InRamp(i) ? convert[i] == Copy.KeyPixel && static_cast<Uint32>(i) != Copy.ColourKey
+                      : !same) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CountKeyedBlocks(const SDL_Surface* sheet) {
@@ -166,6 +233,11 @@ void Convert(const SDL_Surface* sheet, bool newPixels) {
     if (sameColours && !newPixels) {
         return;
     }
+    if (sameFormat && !newPixels && OnlyTheRampChanged(convert)) {
+        std::memcpy(Copy.Convert, convert, sizeof convert);
+        ConvertRamp(sheet);
+        return;
+    }
     Copy.Built = false;
     Copy.Rmask = f->Rmask;
     Copy.Gmask = f->Gmask;
@@ -178,6 +250,7 @@ void Convert(const SDL_Surface* sheet, bool newPixels) {
     ConvertPixels(sheet);
     if (newPixels) {
         CountKeyedBlocks(sheet);
+        FindRampRuns(sheet);
     }
     Copy.Built = true;
 }
@@ -326,5 +399,6 @@ bool BlitSheetCopy(SDL_Surface* src, const SDL_Rect& from, const SDL_Rect& to) {
 }
 
 std::size_t SheetCopyBytes() {
-    return Copy.Pixels.capacity() * sizeof(Uint16) + Copy.KeyedBlockSums.capacity() * sizeof(int);
+    return Copy.Pixels.capacity() * sizeof(Uint16) + Copy.KeyedBlockSums.capacity() * sizeof(int) +
+           Copy.RampRuns.capacity() * sizeof(SheetCopyRecord::Run);
 }
