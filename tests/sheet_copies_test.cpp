@@ -223,7 +223,7 @@ TEST_F(SheetCopies, TitleScreensMatchTheSheetPixelForPixel) {
 
 // Rectangles anywhere: partly or wholly off the sheet or the screen, at negative and
 // wrapping coordinates, over transparent and opaque art.
-TEST_F(SheetCopies, ClippedBlitsMatchTheSheet) {
+void BlitAssortedRectangles() {
     struct Rect {
         int X, Y, W, H, Sx, Sy;
     };
@@ -242,17 +242,46 @@ TEST_F(SheetCopies, ClippedBlitsMatchTheSheet) {
         rects.push_back(
             {next(700) - 30, next(540) - 30, next(120), next(90), next(1500) - 30, next(760) - 20});
     }
+    for (const Rect& r : rects) {
+        BlitDirect(SpriteSheet, r.X, r.Y, r.W, r.H, r.Sx, r.Sy);
+    }
+}
+
+TEST_F(SheetCopies, ClippedBlitsMatchTheSheet) {
     for (bool hiRes : {false, true}) {
         Pixels shown[2];
         for (bool throughCopy : {false, true}) {
             StartPass(hiRes, throughCopy);
-            for (const Rect& r : rects) {
-                BlitDirect(SpriteSheet, r.X, r.Y, r.W, r.H, r.Sx, r.Sy);
-            }
+            BlitAssortedRectangles();
             shown[throughCopy] = ScreenPixels();
         }
         EXPECT_EQ(FirstDifference(shown[0], shown[1]), "") << hiRes;
     }
+}
+
+// A screen of another 16-bit format (5-5-5): the copy made for the old one is not used,
+// and once rebuilt for the new one it draws what the sheet draws.
+TEST_F(SheetCopies, FollowTheScreensPixelFormat) {
+    StartPass(false, true);
+    SDL_Surface* opened = Screen;
+    Screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0x7C00, 0x03E0, 0x001F, 0);
+    ASSERT_NE(Screen, nullptr);
+    Pixels shown[3];
+    for (int pass = 0; pass < 3; pass++) {
+        if (pass == 1) {
+            RefreshSheetCopiesForScreen();
+            ASSERT_TRUE(SheetCopiesMatch(SpriteSheet));
+        } else if (pass == 2) {
+            DropSheetCopies();
+        }
+        PaintScreenPattern();
+        BlitAssortedRectangles();
+        shown[pass] = ScreenPixels();
+    }
+    EXPECT_EQ(FirstDifference(shown[2], shown[0]), "") << "the copy of the old format";
+    EXPECT_EQ(FirstDifference(shown[2], shown[1]), "") << "the copy rebuilt";
+    SDL_FreeSurface(Screen);
+    Screen = opened;
 }
 
 // Finds a sheet pixel of the tinted ramp in the coarse copy of the art.
