@@ -11,7 +11,7 @@
 namespace {
 
 // Transparency is tracked per block of BlockSize x BlockSize sheet pixels: a rectangle
-// may use the opaque copy when no block it touches holds a transparent pixel.
+// is copied row by row when no block it touches holds a transparent pixel.
 constexpr int BlockShift = 3;
 constexpr int BlockSize = 1 << BlockShift;
 
@@ -266,7 +266,27 @@ bool HoldsTransparentPixel(int x, int y, int w, int h) {
     return count != 0;
 }
 
+template <int Width> void CopyFixedRows(const Uint16* from, Uint8* to, int pitch, int h) {
+    for (int y = 0; y < h; y++) {
+        std::memcpy(to, from, Width * sizeof(Uint16));
+        from += Copy.Width;
+        to += pitch;
+    }
+}
+
+// Rows of the widths most drawn (a brick and its shadow at either resolution) are copied
+// by inline moves rather than a call per row.
 void CopyRows(const Uint16* from, Uint8* to, int pitch, int w, int h) {
+    switch (w) {
+    case 16:
+        CopyFixedRows<16>(from, to, pitch, h);
+        return;
+    case 32:
+        CopyFixedRows<32>(from, to, pitch, h);
+        return;
+    default:
+        break;
+    }
     for (int y = 0; y < h; y++) {
         std::memcpy(to, from, static_cast<std::size_t>(w) * sizeof(Uint16));
         from += Copy.Width;

@@ -43,5 +43,6 @@ void RefreshSheetCopiesForScreen();
 // Returns false, drawing nothing, when the blit must read src itself.
 bool BlitSheetCopy(SDL_Surface* src, const SDL_Rect& from, const SDL_Rect& to);
 
-// The memory the copy holds, in bytes (pixels and the table of transparent blocks).
+// The memory the copy holds, in bytes: its pixels, the table of transparent blocks and
+// the runs of ramp pixels.
 std::size_t SheetCopyBytes();
