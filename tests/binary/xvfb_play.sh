@@ -111,6 +111,45 @@ wait_for_paddle() {
     fail "$2: the paddle is not drawn at x $1 but at: ${found:-nowhere}"
 }
 
+# Presses Escape while a ball flies high above the paddle (not waiting on it). Returns 0
+# when the title came back with the program still running, 1 when the program ended
+# with status 0 and the settings saved (the key met a launch wait after a lost ball).
+escape_in_play() {
+    local label=$1 found= in_play= ball_x ball_y
+    xdotool mousemove --window "$window" 112 $((120 * scale))
+    for _ in $(seq 100); do
+        shoot || continue
+        if grep -qx '112 216' <<<"$(find_in_shot "$PADDLE_ROW" "$PADDLE")"; then
+            found=$(find_in_shot 16,16,216,199 "${BALLS[@]}")
+            while read -r ball_x ball_y; do
+                [ -n "$ball_y" ] && [ "$ball_y" -lt 170 ] && in_play=1
+            done <<<"$found"
+            [ -n "$in_play" ] && break
+        fi
+        kill -0 "$game_pid" 2>/dev/null || fail "$label: the program ended during play"
+        sleep 0.1
+    done
+    [ -n "$in_play" ] || fail "$label: no ball in play to press Escape against"
+    xdotool key Escape
+    local found_title=
+    for _ in $(seq 100); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait_for_exit "$game_pid" 5
+            game_pid=
+            [ "$EXIT_STATUS" = 0 ] && [ "$(stat -c %s Quenvarix.his 2>/dev/null)" = 92 ] ||
+                fail "$label: Escape in play ended the program with status $EXIT_STATUS"
+            return 1
+        fi
+        if shoot; then
+            found_title=$(find_in_shot 80,150,80,174 "${BUTTON_CAPS[@]}")
+            grep -qx '80 150' <<<"$found_title" && grep -qx '80 174' <<<"$found_title" &&
+                return 0
+        fi
+        sleep 0.2
+    done
+    fail "$label: Escape in play did not bring the title back"
+}
+
 # One game at the current size, from START to closing the window.
 play_once() {
     local label="at $((320 * scale)) x $((240 * scale))"
@@ -152,21 +191,18 @@ play_once() {
 
     # Escape while a ball is in play (not waiting on the paddle, which would end the
     # program): the game ends and the title comes back. The paddle under the ball's
-    # column keeps it in play; a ball lost meanwhile is sent off again from there.
-    xdotool mousemove --window "$window" 112 $((120 * scale))
-    local in_play=
-    for _ in $(seq 100); do
-        shoot || continue
-        if grep -qx '112 216' <<<"$(find_in_shot "$PADDLE_ROW" "$PADDLE")"; then
-            found=$(find_in_shot 16,16,216,199 "${BALLS[@]}")
-            [ -n "$found" ] && in_play=1 && break
-        fi
-        sleep 0.1
+    # column keeps it in play. A ball lost between the screenshot and the key press
+    # (a slow machine) puts the game back in a launch wait, where Escape ends the
+    # program as it should; the test then starts a new game and tries again.
+    local attempt
+    for attempt in 1 2 3; do
+        escape_in_play "$label" && break
+        [ "$attempt" -lt 3 ] || fail "$label: Escape in play met a launch wait three times"
+        echo "$label: Escape met a launch wait after a lost ball; starting again"
+        start_game
+        start_level
+        xdotool click 1
     done
-    [ -n "$in_play" ] || fail "$label: no ball in play to press Escape against"
-    xdotool key Escape
-    wait_for_title "$label: Escape in play did not bring the title back"
-    kill -0 "$game_pid" 2>/dev/null || fail "$label: Escape in play ended the program"
 
     rm -f Quenvarix.his
     send_close_request "$window"
