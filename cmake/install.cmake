@@ -22,9 +22,11 @@ foreach(size 32 64 128)
 endforeach()
 
 # The launcher names the game and its content by absolute path, written when installing
-# so that it holds the prefix really installed to (--prefix, or CPack's).
+# so that it holds the prefix really installed to (--prefix, or CPack's); each prefix gets
+# its own copy in the build tree while installing, so installs side by side never mix.
 install(CODE "set(QUENVARIX_LAUNCHER_IN [[${CMAKE_SOURCE_DIR}/packaging/quenvarix.in]])
-set(QUENVARIX_LAUNCHER [[${CMAKE_BINARY_DIR}/packaging/quenvarix]])
+set(QUENVARIX_LAUNCHER_DIR [[${CMAKE_BINARY_DIR}/packaging]])
+set(QUENVARIX_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
 set(QUENVARIX_GAME_DIR [[${CMAKE_INSTALL_LIBEXECDIR}/quenvarix]])
 set(QUENVARIX_CONTENT_DIR [[${QUENVARIX_CONTENT_DIR}]])")
 install(CODE [[
@@ -35,9 +37,13 @@ function(quenvarix_shell_quote out path)
 endfunction()
 quenvarix_shell_quote(QUENVARIX_GAME_QUOTED "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_GAME_DIR}/quenvarix")
 quenvarix_shell_quote(QUENVARIX_CONTENT_QUOTED "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_CONTENT_DIR}")
+string(MD5 QUENVARIX_PREFIX_HASH "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(QUENVARIX_LAUNCHER "${QUENVARIX_LAUNCHER_DIR}/${QUENVARIX_PREFIX_HASH}/quenvarix")
 configure_file("${QUENVARIX_LAUNCHER_IN}" "${QUENVARIX_LAUNCHER}" @ONLY)
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_BINDIR}" TYPE PROGRAM
+  FILES "${QUENVARIX_LAUNCHER}")
+file(REMOVE_RECURSE "${QUENVARIX_LAUNCHER_DIR}/${QUENVARIX_PREFIX_HASH}")
 ]])
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/quenvarix DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # A Debian package: cpack -G DEB --config BUILD/CPackConfig.cmake
 set(CPACK_GENERATOR DEB)

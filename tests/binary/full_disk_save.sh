@@ -22,6 +22,7 @@ cp Quenvarix.his "$WORK/old.his"
 
 QUENVARIX_SAVE_FAULT=full LD_PRELOAD="$SAVE_FAULT" "$GAME" >"$WORK/out.txt" 2>&1 &
 pid=$!
+GAME_PID=$pid
 window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
 sleep 0.3
 import -window "$window" "$WORK/before.png"

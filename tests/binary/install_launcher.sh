@@ -46,6 +46,7 @@ run_launcher() {
     local width=$1 height=$2
     PATH="$prefix/bin:$PATH" quenvarix >"$WORK/out.txt" 2>&1 &
     local pid=$! window geometry
+    GAME_PID=$pid
     window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
     [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, not ${width}x${height}"
@@ -80,6 +81,7 @@ for xdg in "" "relative/dir"; do
     SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$xdg" PATH="$WORK/trap bin:$PATH" \
         "$prefix/bin/quenvarix" >"$WORK/out.txt" 2>&1 &
     pid=$!
+    GAME_PID=$pid
     for _ in $(seq 100); do
         [ -L "$home/.local/share/quenvarix/data" ] && break
         sleep 0.1

@@ -26,6 +26,7 @@ for trial in $(seq "$trials"); do
     QUENVARIX_SAVE_FAULT=$fault QUENVARIX_SAVE_DELAY_US=10000 QUENVARIX_SAVE_LOG="$WORK/save.log" LD_PRELOAD="$SAVE_FAULT" \
         "$GAME" >"$WORK/out.txt" 2>&1 &
     pid=$!
+    GAME_PID=$pid
     window=$(game_window) || fail "trial $trial: no game window appeared: $(cat "$WORK/out.txt")"
     press_key "$window" Escape
     # The save begins some 80 ms after the key and the game ends some 200 ms later.
