@@ -58,5 +58,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl1.2debian (>= 1.2.15) | libsdl1.2-compat, libsdl-mixer1.2 (>= 1.2.12), libc6, libstdc++6")
+  "libsdl1.2debian (>= 1.2.15), libsdl-mixer1.2 (>= 1.2.12), libc6, libstdc++6")
 include(CPack)

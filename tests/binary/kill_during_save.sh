@@ -1,7 +1,8 @@
 # SIGKILL at random moments around the save that Escape starts: afterwards
 # "Quenvarix.his" is always the old file or the new one, whole (92 bytes), never missing,
-# short or a mixture. Every other trial slows each step of the save (save_fault.so) so
-# that kills land inside it too. QUENVARIX_KILL_TRIALS sets the number of trials
+# short or a mixture. Every other trial slows each step of the save (save_fault.so) and
+# kills within it or just after it; the others kill at any moment in the 250 ms after
+# the key. QUENVARIX_KILL_TRIALS sets the number of trials
 # (default 40; scripts/kill-trials.sh runs 200).
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/xvfb.bash"
@@ -29,8 +30,17 @@ for trial in $(seq "$trials"); do
     GAME_PID=$pid
     window=$(game_window) || fail "trial $trial: no game window appeared: $(cat "$WORK/out.txt")"
     press_key "$window" Escape
-    # The save begins some 80 ms after the key and the game ends some 200 ms later.
-    sleep "$(printf '0.%03d' $((RANDOM % 250)))"
+    if [ "$fault" = slow ]; then
+        # A moment within the slowed save (five steps of 10 ms) or just after it.
+        for _ in $(seq 2500); do
+            [ -e "$WORK/save.log" ] && break
+            sleep 0.002
+        done
+        sleep "$(printf '0.%03d' $((RANDOM % 60)))"
+    else
+        # The save begins some 80 ms after the key and the game ends some 200 ms later.
+        sleep "$(printf '0.%03d' $((RANDOM % 250)))"
+    fi
     if kill -0 "$pid" 2>/dev/null; then
         kill -KILL "$pid"
     else
