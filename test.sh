@@ -5,8 +5,23 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
-# The unit tests once more under AddressSanitizer and UBSan.
+# The unit tests and the replay tool once more under AddressSanitizer and UBSan.
 cmake -S . -B build-asan -DQUENVARIX_SANITIZE=ON -DQUENVARIX_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)" --target unit_tests
-(cd build-asan && SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 tests/unit_tests --gtest_brief=1)
+cmake --build build-asan -j"$(nproc)" --target unit_tests quenvarix-replay
+(cd build/run && SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    ../../build-asan/tests/unit_tests --gtest_brief=1)
+# The same recordings give the same figures, frame by frame, in both builds.
+replay_dir=build/replay-compare
+mkdir -p "$replay_dir"
+build/tools/replay/quenvarix-replay --write "$replay_dir/tour.qvr" tools/replay/recordings/every_input.txt
+build/tools/replay/quenvarix-replay --random "$replay_dir/soak.qvr" --frames 5000 --seed 1 \
+    --after tools/replay/recordings/start_game.txt
+for recording in tour soak; do
+    for b in build build-asan; do
+        ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --screen --check \
+            --content build/run "$replay_dir/$recording.qvr" >"$replay_dir/$recording.${b}.txt"
+    done
+    cmp "$replay_dir/$recording.build.txt" "$replay_dir/$recording.build-asan.txt"
+done
+echo "replays: the normal and the sanitizer build agree"
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600

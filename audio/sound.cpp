@@ -2,13 +2,6 @@
 
 #include "platform/platform.h"
 
-const char* const SoundFileNames[SoundCount] = {
-    "data/sounds/base.wav",     "data/sounds/brick1.wav",   "data/sounds/brick2.wav",
-    "data/sounds/brick3.wav",   "data/sounds/explode1.wav", "data/sounds/bonus.wav",
-    "data/sounds/explode2.wav", "data/sounds/fire.wav",     "data/sounds/wall.wav",
-    "data/sounds/pickup.wav",   "data/sounds/warp.wav"};
-const char* const MusicFileName = "data/tune.mod";
-
 Mix_Music* MusicTrack = nullptr;
 Mix_Chunk* SoundChunks[SoundCount] = {};
 

@@ -3,6 +3,8 @@
 
 #include <SDL_mixer.h>
 
+#include "audio/sound_names.h"
+
 // In the order the files are loaded.
 enum SoundId {
     SoundBase,
@@ -19,8 +21,7 @@ enum SoundId {
     SoundCount
 };
 
-extern const char* const SoundFileNames[SoundCount]; // "data/sounds/base.wav", ...
-extern const char* const MusicFileName;              // "data/tune.mod"
+static_assert(SoundCount == SoundFileCount, "one file name for every SoundId");
 
 extern Mix_Music* MusicTrack;
 extern Mix_Chunk* SoundChunks[SoundCount];

@@ -4,8 +4,14 @@
 
 #include "game/game_state.h"
 
-// Moves every ball in turn and, for each, runs its brick and hazard tests.
+// Moves every ball in turn and, for each, runs its brick and hazard tests before the next
+// ball moves. A ball lost while others remain is removed and the later ones move down.
 void UpdateBalls();
+
+// The motion of ball i up to its paddle contact. Returns false when the ball fell out and
+// no ball took its place (the pass for index i ends); a ball that moved into index i is
+// not moved this frame but is still nudged, meets the paddle and is returned true.
+bool UpdateBall(int i);
 
 // The paddle-bounce rule: the ball's new velocity from where its centre meets the paddle.
 void BounceVelocity(Ball& ball);

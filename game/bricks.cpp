@@ -1,5 +1,215 @@
 #include "game/bricks.h"
 
-void CollideBallWithBricks(int) {}
-void StrikeBrick(int, int) {}
-void BreakBrick(int, int, float) {}
+#include "game/capsule.h"
+#include "game/debris.h"
+#include "game/sound_effects.h"
+#include "levels/brick_codes.h"
+#include "levels/level_data.h"
+#include "platform/pacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int CellWidth = 16;
+constexpr int CellHeight = 8;
+constexpr int FieldLeft = 16; // the field's left edge and top with both offsets 0
+constexpr int FieldTop = 16;
+constexpr float BallDebrisSpeed = 0.75f;
+
+// The limits at which the side walls and the ceiling turn a ball (see the ball motion).
+constexpr int BallLeftLimit = 16;
+constexpr int BallRightLimit = 216;
+constexpr int BallTopLimit = 16;
+
+int32_t& Cell(int row, int column) {
+    return BrickGrid[row * GridColumns + column];
+}
+
+// The probe point: the leading corner one pixel inside the ball, or its middle column
+// when it has no sideways movement.
+int ProbeX(const Ball& ball) {
+    if (ball.VX > 0.0f) {
+        return 6;
+    }
+    return ball.VX == 0.0f ? 4 : 1;
+}
+
+int ProbeY(const Ball& ball) {
+    return ball.VY > 0.0f ? 6 : 1;
+}
+
+// trunc(v) div size, when that lies in 0 .. count - 1. The range is tested on the float
+// before it is converted, so that no position, however far out (or not a number), is ever
+// converted out of range; for every finite v the answer is that of the integer test.
+bool CellOf(float v, int size, int count, int& cell) {
+    if (!(v > static_cast<float>(-size) && v < static_cast<float>(size * count))) {
+        return false;
+    }
+    cell = static_cast<int>(v) / size;
+    return true;
+}
+
+bool IsOneWay(int32_t code) {
+    return code == OneWayDownBrick || code == OneWayUpBrick;
+}
+
+// Whether a brick that is not one-way turns the ball: solid ones always, the others only
+// when the power ball is off.
+bool Deflects(int32_t code) {
+    return IsIndestructible(code) || !GameState.PowerBall;
+}
+
+// A one-way brick stops a ball only in its blocking direction.
+bool OneWayBlocks(int32_t code, const Ball& ball) {
+    return (code == OneWayDownBrick && ball.VY > 0.0f) || (code == OneWayUpBrick && ball.VY < 0.0f);
+}
+
+void Append(HitList& hits, int32_t code, int column, int row) {
+    hits.Hits[hits.Count++] = {code, column, row};
+}
+
+// The cell entered by the vertical movement alone.
+void VerticalTest(Ball& ball, HitList& hits, int row, int column, int py) {
+    const int32_t code = Cell(row, column);
+    if (code == EmptyCell) {
+        return;
+    }
+    Append(hits, code, column, row);
+    if (OneWayBlocks(code, ball) || (!IsOneWay(code) && Deflects(code))) {
+        // Moving down the probe lands on the brick's top row, moving up just below it.
+        const int y =
+            FieldTop + FieldOffsetY + CellHeight * row - py + (ball.VY < 0.0f ? CellHeight : 0);
+        // A ball found inside a brick of the top row is not pushed into the ceiling, where
+        // it would be turned back and forth for ever.
+        ball.Y = static_cast<float>(std::max(y, BallTopLimit));
+        ball.VY = -ball.VY;
+    }
+}
+
+// The cell entered by the horizontal movement alone; one-way bricks never turn a ball
+// sideways.
+void HorizontalTest(Ball& ball, HitList& hits, int row, int column, int px) {
+    const int32_t code = Cell(row, column);
+    if (code == EmptyCell) {
+        return;
+    }
+    Append(hits, code, column, row);
+    if (!IsOneWay(code) && Deflects(code)) {
+        const int x =
+            FieldLeft + FieldOffsetX + CellWidth * column - px + (ball.VX < 0.0f ? CellWidth : 0);
+        // A ball found inside a brick at the edge of the field is not pushed into the wall.
+        ball.X = static_cast<float>(std::clamp(x, BallLeftLimit, BallRightLimit));
+        ball.VX = -ball.VX;
+    }
+}
+
+// A brick met only diagonally turns the ball back on both axes, without moving it.
+void CornerTest(Ball& ball, HitList& hits, int row, int column) {
+    const int32_t code = Cell(row, column);
+    if (code == EmptyCell) {
+        return;
+    }
+    Append(hits, code, column, row);
+    if (!IsOneWay(code) && Deflects(code)) {
+        ball.VX = -ball.VX;
+        ball.VY = -ball.VY;
+    } else if (OneWayBlocks(code, ball)) {
+        ball.VY = -ball.VY;
+    }
+}
+
+} // namespace
+
+void CollideBallWithBricks(Ball& ball, HitList& hits) {
+    hits.Count = 0;
+    hits.Direction = -1;
+    const int px = ProbeX(ball);
+    const int py = ProbeY(ball);
+    const float offsetX = static_cast<float>(FieldOffsetX);
+    const float offsetY = static_cast<float>(FieldOffsetY);
+    const float probeX = static_cast<float>(px);
+    const float probeY = static_cast<float>(py);
+    const float stepX = ball.VX * SpeedFactor;
+    const float stepY = ball.VY * SpeedFactor;
+
+    // The current cell, and the one a frame's movement back; evaluated left to right.
+    int c1 = 0, r1 = 0, c0 = 0, r0 = 0;
+    if (!CellOf(ball.X - 16.0f - offsetX + probeX, CellWidth, GridColumns, c1) ||
+        !CellOf(ball.Y - 16.0f - offsetY + probeY, CellHeight, GridRows, r1) ||
+        !CellOf(ball.X - 16.0f - offsetX - stepX + probeX, CellWidth, GridColumns, c0) ||
+        !CellOf(ball.Y - 16.0f - offsetY - stepY + probeY, CellHeight, GridRows, r0)) {
+        return;
+    }
+
+    hits.Direction = ball.VY > 0.0f ? 1 : -1;
+    if (std::fabs(ball.VY) - std::fabs(ball.VX) >= 0.0f) {
+        VerticalTest(ball, hits, r1, c0, py);
+        HorizontalTest(ball, hits, r0, c1, px);
+    } else {
+        HorizontalTest(ball, hits, r0, c1, px);
+        VerticalTest(ball, hits, r1, c0, py);
+    }
+    if (hits.Count == 0) {
+        CornerTest(ball, hits, r1, c1);
+    }
+}
+
+void ResolveBrickHits(const HitList& hits) {
+    for (int i = 0; i < hits.Count; i++) {
+        const BrickHit& hit = hits.Hits[i];
+        if (hit.Code >= ToughBrick) {
+            StrikeBrick(hit.Row, hit.Column);
+            if (GameState.PaddleExplosion == 0) {
+                PlaySound(SoundBrick1);
+            }
+        } else if (IsBreakable(hit.Code) && GameState.PaddleExplosion == 0) {
+            // While the paddle explodes balls destroy no bricks and make no sound on them.
+            PlaySound(SoundBrick2);
+            if (Cell(hit.Row, hit.Column) != EmptyCell) {
+                BreakBrick(hit.Row, hit.Column,
+                           BallDebrisSpeed * static_cast<float>(hits.Direction));
+            }
+            TryReleaseCapsule(hit.Row, hit.Column);
+            GameState.ScoreChanged = 1;
+        }
+    }
+}
+
+void StrikeBrick(int row, int column) {
+    int32_t& code = Cell(row, column);
+    switch (code) {
+    case ToughBrick:
+        code = ToughBrickHit;
+        break;
+    case SolidBrick:
+        code = SolidBrickHit;
+        break;
+    case ArmouredBrick:
+        code = ArmouredBrickHit;
+        break;
+    case ArmouredTwoLeft:
+        code = ArmouredTwoLeftHit;
+        break;
+    case ArmouredOneLeft:
+        code = ArmouredOneLeftHit;
+        break;
+    default:
+        break; // flashing, one-way and unknown codes ignore hits
+    }
+}
+
+void BreakBrick(int row, int column, float debrisSpeed) {
+    int32_t& cell = Cell(row, column);
+    const int32_t code = cell;
+    if (!IsBreakable(code)) {
+        return;
+    }
+    cell = EmptyCell;
+    BricksLeft--;
+    GameState.Score += 10;
+    GameState.ScoreChanged = 1;
+    AddDebris(FieldLeft + FieldOffsetX + CellWidth * column,
+              static_cast<float>(FieldTop + FieldOffsetY + CellHeight * row), debrisSpeed, code);
+}

@@ -4,13 +4,35 @@
 
 #include "game/game_state.h"
 
-// Finds the bricks ball i touches this frame, deflects it, and applies the hits.
-void CollideBallWithBricks(int ball);
+#include <cstdint>
+
+// One brick a ball touched: the code as read during the test, before any hit was applied.
+struct BrickHit {
+    int32_t Code;
+    int32_t Column;
+    int32_t Row;
+};
+
+// The hits of one ball in one frame: a vertical and a horizontal one, or one corner hit.
+struct HitList {
+    int32_t Count;
+    int32_t Direction; // +1 when the ball was moving down before any deflection, else -1
+    BrickHit Hits[2];
+};
+
+// Finds the bricks the ball touches this frame, deflects it off them and lists them in
+// test order. A ball whose probe cells leave the grid is not tested (the list is empty).
+// Does not change BrickGrid.
+void CollideBallWithBricks(Ball& ball, HitList& hits);
+
+// Applies the listed hits in order: strikes, breaks, sounds, points and capsule attempts.
+void ResolveBrickHits(const HitList& hits);
 
 // The non-destroying hit of a code of 10 or more (10 -> 19, 20 -> 29, 40 -> 69, 60 -> 59,
 // 50 -> 49; other codes unchanged).
 void StrikeBrick(int row, int column);
 
 // Destroys a code 1-9 brick: the cell empties, BricksLeft - 1, 10 points, and a debris
-// piece falls with the given speed when the debris table has room.
+// piece of the brick's code falls from the cell's corner with the given speed when the
+// debris table has room. A cell holding any other code is left alone.
 void BreakBrick(int row, int column, float debrisSpeed);

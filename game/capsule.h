@@ -1,6 +1,23 @@
 // Capsules: release from a broken brick, the fall, the catch and the nine bonuses.
 #pragma once
 
+#include <cstdint>
+
+// The capsule kinds (CapsuleKind 0 means none is falling).
+constexpr int32_t CapsuleExpand = 1;
+constexpr int32_t CapsuleSlow = 2;
+constexpr int32_t CapsuleSticky = 3;
+constexpr int32_t CapsuleShrink = 4;
+constexpr int32_t CapsuleMultiBall = 5;
+constexpr int32_t CapsulePowerBall = 6;
+constexpr int32_t CapsuleExtraLife = 7;
+constexpr int32_t CapsuleExit = 8;
+constexpr int32_t CapsuleGun = 9;
+
+constexpr int32_t PowerBallFrames = 750;
+constexpr int32_t WidestPaddle = 80;
+constexpr int32_t NarrowestPaddle = 16;
+
 // A ball's hit on a code 1-9 brick may release a capsule (at most one falls at a time).
 void TryReleaseCapsule(int row, int column);
 

@@ -1,5 +1,81 @@
 #include "game/debris.h"
 
-void AddDebris(int, float, float, int) {}
-void CatchDebris() {}
-void MoveDebris() {}
+#include "game/game_state.h"
+#include "game/sound_effects.h"
+#include "platform/pacer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float FallenOutBelow = 232.0f;
+
+void RemoveDebris(int index) {
+    for (int i = index + 1; i < GameState.DebrisCount; i++) {
+        GameState.Debris[i - 1] = GameState.Debris[i];
+    }
+    GameState.DebrisCount--;
+}
+
+bool PaddleTouches(const DebrisPiece& piece) {
+    const int32_t left = GameState.PaddleX;
+    const float top = static_cast<float>(GameState.PaddleY);
+    const float bottom = static_cast<float>(GameState.PaddleY + 16);
+    return left + GameState.PaddleWidth > piece.X && left < piece.X + 16 && bottom > piece.Y &&
+           top < piece.Y + 8.0f;
+}
+
+} // namespace
+
+void AddDebris(int x, float y, float vy, int kind) {
+    if (GameState.DebrisCount >= MaxDebris) {
+        return;
+    }
+    GameState.Debris[GameState.DebrisCount] = {x, y, vy, kind};
+    GameState.DebrisCount++;
+}
+
+void CatchDebris() {
+    if (GameState.PaddleExplosion != 0) {
+        return;
+    }
+    // The whole scan runs even after a bomb piece has started the explosion.
+    for (int i = 0; i < GameState.DebrisCount; i++) {
+        DebrisPiece& piece = GameState.Debris[i];
+        if (piece.Kind > BombPiece || !PaddleTouches(piece)) {
+            continue;
+        }
+        if (piece.Kind == BombPiece) {
+            GameState.PaddleExplosion = 1;
+            PlaySound(SoundExplode2);
+        }
+        PlaySound(SoundPickup);
+        GameState.PaddleDip = std::min(GameState.PaddleDip + 5, DeepestDip);
+        GameState.CatchCombo = std::min(GameState.CatchCombo + 1, LongestCombo);
+        GameState.Score += 10 * GameState.CatchCombo;
+        GameState.ScoreChanged = 1;
+        piece.Kind = 10 * GameState.CatchCombo + 10; // the marker shows the points scored
+    }
+}
+
+void MoveDebris() {
+    const double level = static_cast<double>(LevelIndex);
+    // A removed piece's successor moves into its slot and is next moved in the next frame.
+    for (int i = 0; i < GameState.DebrisCount; i++) {
+        DebrisPiece& piece = GameState.Debris[i];
+        if (piece.Kind == BombPiece) {
+            piece.VY = static_cast<float>(static_cast<double>(piece.VY) + (level * 0.005 + 0.18));
+        } else if (piece.Kind > BombPiece) {
+            piece.VY = -1.0f;
+        } else {
+            piece.VY = static_cast<float>(static_cast<double>(piece.VY) + (level * 0.01 + 0.2));
+        }
+        piece.Y += piece.VY * SpeedFactor;
+        if (piece.Y > FallenOutBelow) {
+            GameState.CatchCombo = 0;
+            RemoveDebris(i);
+        } else if (piece.Kind == ExpiredMarker) {
+            RemoveDebris(i);
+        }
+    }
+}

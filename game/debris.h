@@ -1,8 +1,18 @@
 // Falling debris of destroyed bricks, its catch with the combo, and the score markers.
 #pragma once
 
+#include <cstdint>
+
+constexpr int32_t BombPiece = 9;
+constexpr int32_t ExpiredMarker = 10; // a score marker the drawing has finished with
+constexpr int32_t LongestCombo = 9;
+constexpr int32_t DeepestDip = 25;
+
 // A destroyed brick's piece at its cell corner, when the table has room.
 void AddDebris(int x, float y, float vy, int kind);
 
+// The paddle catches pieces for 10 points times the combo; a bomb piece destroys it.
 void CatchDebris();
+
+// Pieces accelerate downward and fall out at the bottom; score markers rise and expire.
 void MoveDebris();

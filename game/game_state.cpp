@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include "game/frame_trace.h"
+
 GameStateRecord GameState = {};
 int32_t LevelIndex = 0;
 int32_t BricksLeft = 0;
@@ -25,4 +27,5 @@ void ResetProgramState() {
     FieldStepY = 1;
     FullRedraw = 0;
     StatsDisplay = 0;
+    ResetFrameTrace();
 }

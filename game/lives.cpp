@@ -1,3 +1,30 @@
 #include "game/lives.h"
 
-void LoseLife() {}
+#include "game/game_state.h"
+#include "game/level_setup.h"
+
+void LoseLife() {
+    GameStateRecord& g = GameState;
+    g.Lives--;
+    g.LivesChanged = 1;
+    if (g.Lives == 0) {
+        g.GameOverTimer = GameOverFrames;
+    }
+
+    g.BallCount = 1;
+    PlaceWaitingBall(g.Balls[0]);
+    g.LaunchTimer = LaunchWaitAfterLostLife;
+
+    // A little faster per lap than at level set-up.
+    g.BallSpeed = static_cast<float>(LevelIndex * 0.05 + 1.5 + g.LapCount * 1.25);
+    GiveLaunchVelocity(g.Balls[0]);
+
+    g.PowerBall = 0;
+    g.PaddleTargetWidth = g.PaddleWidth = NormalPaddleWidth;
+    g.StickyPaddle = 0;
+    g.PaddleExplosion = 0;
+    g.Gun = 0;
+    g.ExitDoor = 0;
+    g.CatchCombo = 0;
+    g.CapsuleKind = 0;
+}

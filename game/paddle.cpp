@@ -1,3 +1,75 @@
 #include "game/paddle.h"
 
-void ReleaseHeldBalls() {}
+#include "game/ball.h"
+#include "game/game_state.h"
+#include "game/shots.h"
+#include "game/sound_effects.h"
+#include "platform/input.h"
+
+int PaddleRightLimit() {
+    return PlayRight - GameState.PaddleWidth;
+}
+
+void PreClampPaddle() {
+    // The pointer's x is taken as a playfield x as it is, also at 640 x 480.
+    if (MouseX > PaddleRightLimit()) {
+        GameState.PaddleX = PaddleRightLimit();
+    } else if (MouseX < PaddleLeftLimit) {
+        GameState.PaddleX = PaddleLeftLimit;
+    } else {
+        GameState.PaddleX = MouseX;
+    }
+}
+
+void HoldWaitingBalls() {
+    GameStateRecord& g = GameState;
+    for (int i = 0; i < g.BallCount; i++) {
+        Ball& ball = g.Balls[i];
+        ball.X = static_cast<float>(g.PaddleX + ball.HoldOffset);
+        ball.Y = static_cast<float>(g.PaddleY - 6);
+    }
+}
+
+void SteerPlayerPaddle() {
+    GameStateRecord& g = GameState;
+    const int w = g.PaddleWidth;
+    if (MouseX <= PaddleRightLimit()) {
+        g.PaddleX = MouseX < PaddleLeftLimit ? PaddleLeftLimit : MouseX;
+    } else if (g.ExitDoor == 0) {
+        g.PaddleX = PaddleRightLimit();
+    } else if (MouseX > ExitDoorReach - w) {
+        g.PaddleX = ExitDoorReach - w;
+        BricksLeft = 0;
+        g.Score += ExitDoorPoints;
+        g.ScoreChanged = 1;
+        PlaySound(SoundWarp);
+        FullRedraw = 1;
+    }
+    // Between the wall and the door's far edge the paddle stays where it is.
+}
+
+void UseLeftButton() {
+    GameStateRecord& g = GameState;
+    if (g.StickyPaddle) {
+        ReleaseHeldBalls();
+    } else if (g.Gun != 0 && g.PaddleExplosion == 0) {
+        FireShot(FrameCounter % 4);
+    }
+}
+
+void ClampPaddleToWall() {
+    if (GameState.PaddleX > PaddleRightLimit() && GameState.ExitDoor == 0) {
+        GameState.PaddleX = PaddleRightLimit();
+    }
+}
+
+void ReleaseHeldBalls() {
+    GameStateRecord& g = GameState;
+    for (int i = 0; i < g.BallCount; i++) {
+        Ball& ball = g.Balls[i];
+        if (ball.Held) {
+            BounceVelocity(ball);
+            ball.Held = 0;
+        }
+    }
+}

@@ -1,6 +1,30 @@
-// The paddle: steering from the mouse or the demo rule, the launch wait, firing, and
-// the release of balls held by the sticky paddle.
+// The paddle: the player's steering from the mouse, the launch wait, the left button,
+// the wall clamp, and the release of balls held by the sticky paddle.
 #pragma once
+
+constexpr int PaddleLeftLimit = 16;
+constexpr int ExitDoorReach = 248; // the paddle leaves through the open door at 248 - w
+constexpr int ExitDoorPoints = 100;
+
+// The right limit of the paddle's left edge at the current width: its right edge at the wall.
+int PaddleRightLimit();
+
+// Before the level banner has run out the paddle stays; afterwards the pointer places it
+// within the walls (the door does not count here).
+void PreClampPaddle();
+
+// Every live ball sits on the paddle at its hold offset while the launch wait runs.
+void HoldWaitingBalls();
+
+// The player's paddle follows the pointer x; with the exit door open it may pass the
+// right limit, and beyond 248 - w it leaves through the door and the level is won.
+void SteerPlayerPaddle();
+
+// The left button held: releases held balls on a sticky paddle, else fires the gun.
+void UseLeftButton();
+
+// The paddle never passes the right wall while the exit door is closed.
+void ClampPaddleToWall();
 
 // Every held ball leaves the paddle with the velocity of a paddle bounce at its X.
 void ReleaseHeldBalls();

@@ -1,14 +1,38 @@
 // The game logic of one play frame, in its fixed order of steps; the drawing follows.
+// The pauses wait on frames, so the shell runs them between the pieces below:
+//
+//   BeginPlayFrame        read the mouse, pre-clamp, banner timer, launch wait, the
+//                         game-over countdown, the demo or the player's paddle and button
+//   (focus pause)         when BeginPlayFrame says the pointer has left the window
+//   TakePlayerEvent       the player's one event (P, Escape, quit)
+//   (P pause)             when TakePlayerEvent says P was pressed
+//   RunPlayFrameSteps     wall clamp, moving field, balls, shots, capsule, hazards, debris catch
+//   EndPlayFrameLogic     the debris falls
+//
+// During the game-over countdown only BeginPlayFrame and EndPlayFrameLogic run.
 #pragma once
 
-// What the shell's play loop must do after the logic of a frame.
+// What the shell's play loop must do next in the frame.
 enum PlayAction {
-    PlayContinue,   // draw the frame and go on
+    PlayContinue,   // go on with the next piece of the frame
     PlayPause,      // P was pressed: the pause screen, until P again
     PlayFocusPause, // the pointer left the window: pause until it is back
+    PlayCountdown,  // the game-over countdown: only the debris moves before the drawing
     PlayEndProgram, // a quit request, or Escape while the ball waits: the program ends
 };
 
-// Runs steps 1 to 9 of the frame (and the debris movement of step 10) and says what
-// the loop must do next.
-PlayAction RunPlayFrameLogic();
+// Steps up to the player's button, and the test for the focus pause. Returns
+// PlayEndProgram, PlayCountdown, PlayFocusPause (a player's game only) or PlayContinue.
+PlayAction BeginPlayFrame();
+
+// The player's event: PlayPause for P, PlayEndProgram for a quit request; Escape sets
+// QuitRequested. A demo game takes no event here (PlayContinue).
+PlayAction TakePlayerEvent();
+
+// The wall clamp, the moving brick field, the balls with their brick and hazard tests,
+// the shots, the capsule, the hazards against the paddle, the debris catch, the gate and
+// the hazards' flight.
+void RunPlayFrameSteps();
+
+// The falling debris moves, also during the game-over countdown.
+void EndPlayFrameLogic();

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-constexpr int TileSize = 100;
+#include "gfx/sheet_layout.h"
+
+constexpr int TileSize = BackgroundTileSize; // the background tile in the sprite sheet
 
 extern int32_t ScrollX; // 0-99
 extern int32_t ScrollY; // 0-99

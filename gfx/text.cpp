@@ -2,12 +2,25 @@
 
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
 
+static int GlyphCellX(const GlyphGrid& grid, int glyph) {
+    return grid.OriginX + grid.CellW * (glyph % GlyphsPerRow);
+}
+
+static int GlyphCellY(const GlyphGrid& grid, int glyph) {
+    return grid.OriginY + grid.CellH * (glyph / GlyphsPerRow);
+}
+
 static void DrawGlyph(const GlyphGrid& grid, int glyph, int x, int y) {
-    int sx = grid.OriginX + grid.CellW * (glyph % GlyphsPerRow);
-    int sy = grid.OriginY + grid.CellH * (glyph / GlyphsPerRow);
-    BlitDirect(SpriteSheet, x, y, grid.Size, grid.Size, sx, sy);
+    BlitDirect(SpriteSheet, x, y, grid.Size, grid.Size, GlyphCellX(grid, glyph),
+               GlyphCellY(grid, glyph));
+}
+
+// The logical picture `r` moved by (dx, dy) in the sheet, drawn at logical (x, y).
+static void DrawPicture(SheetRect r, int dx, int dy, int x, int y) {
+    BlitScaled(SpriteSheet, x, y, r.W, r.H, r.X + dx, r.Y + dy);
 }
 
 // Draws a string with one grid, `advance` screen pixels a character.
@@ -51,9 +64,9 @@ void DrawNumber(int32_t value, int x, int y, int digits, bool large) {
         int d = DigitAt(value, i);
         int cellX = x + advance * (digits - 1 - i);
         if (large) {
-            BlitScaled(SpriteSheet, cellX, y, 10, 20, 112 + 10 * d, 108);
+            DrawPicture(LargeDigit, LargeDigitStep * d, 0, cellX, y);
         } else {
-            BlitScaled(SpriteSheet, cellX, y, 8, 16, 24 + 8 * d, 48);
+            DrawPicture(SmallDigit, SmallDigitStep * d, 0, cellX, y);
         }
     }
 }
@@ -66,28 +79,28 @@ void DrawLabelNumber(const char* label, int32_t value, int x, int y, int digits)
     }
     int signX = x + 4 * length;
     bool hiRes = IsHiRes();
-    if (hiRes) {
-        BlitDirect(SpriteSheet, 2 * signX, 2 * y, 14, 14, 260, 600);
-    } else {
-        BlitDirect(SpriteSheet, signX, y, 7, 7, 260, 600);
-    }
+    const SheetRect& sign = hiRes ? StatsSignFine : StatsSignCoarse;
+    BlitDirect(SpriteSheet, hiRes ? 2 * signX : signX, hiRes ? 2 * y : y, sign.W, sign.H, sign.X,
+               sign.Y);
     if (value < 0) {
         const int minus = '-' - GlyphFirstCode;
         DrawGlyph(hiRes ? GlyphGridMedium : GlyphGridSmall, minus, hiRes ? 2 * signX : signX,
                   hiRes ? 2 * y : y);
         value = -value;
     } else {
-        BlitScaled(SpriteSheet, signX, y, 7, 7, 256, 120);
+        DrawPicture(StatsSignPatch, 0, 0, signX, y);
     }
+    // The figures are the font's glyphs 0-9; in the medium grid their row is read from one
+    // pixel below the cell's top.
+    const GlyphGrid& font = hiRes ? GlyphGridMedium : GlyphGridSmall;
+    const int rowDrop = hiRes ? 1 : 0;
     for (int i = 0; i < digits; i++) {
         int d = DigitAt(value, i);
         int cellX = signX + 4 + 4 * (digits - 1 - i);
-        BlitScaled(SpriteSheet, cellX, y, 4, 6, 256, 120);
-        if (hiRes) {
-            BlitDirect(SpriteSheet, 2 * cellX, 2 * y, 14, 14, 336 + 16 * d, 607);
-        } else {
-            BlitDirect(SpriteSheet, cellX, y, 7, 7, 328 + 8 * d, 657);
-        }
+        DrawPicture(StatsDigitPatch, 0, 0, cellX, y);
+        int glyph = '0' + d - GlyphFirstCode;
+        BlitDirect(SpriteSheet, hiRes ? 2 * cellX : cellX, hiRes ? 2 * y : y, font.Size, font.Size,
+                   GlyphCellX(font, glyph), GlyphCellY(font, glyph) + rowDrop);
     }
 }
 
@@ -95,22 +108,25 @@ void DrawButton(int x, int y, int w, const char* label, int labelLength, bool hi
                 int inset) {
     int labelX = x + w / 2 - 4 * labelLength;
     int labelY = y + (IsHiRes() ? 4 : 3);
-    int row = highlighted ? 68 : 48;
+    int row = highlighted ? ButtonHighlightRows : 0;
     if (inset != 0) {
         x += inset;
         w -= 2 * inset;
     }
-    BlitScaled(SpriteSheet, x, y, 16, 20, 132, row);
-    if (w > 32) {
+    DrawPicture(ButtonLeftCap, 0, row, x, y);
+    const int caps = ButtonLeftCap.W + ButtonRightCap.W;
+    if (w > caps) {
         // Middle pieces of 48 at x + 16, 64, 112 and 160, the last one cut to fit.
         // The fourth piece takes whatever is left.
-        int remaining = w - 32;
+        const int full = ButtonMiddle.W;
+        int remaining = w - caps;
         for (int piece = 0; piece < 4 && remaining > 0; piece++) {
-            int width = (remaining > 48 && piece < 3) ? 48 : remaining;
-            BlitScaled(SpriteSheet, x + 16 + 48 * piece, y, width, 20, 148, row);
+            int width = (remaining > full && piece < 3) ? full : remaining;
+            BlitScaled(SpriteSheet, x + ButtonLeftCap.W + full * piece, y, width, ButtonMiddle.H,
+                       ButtonMiddle.X, ButtonMiddle.Y + row);
             remaining -= width;
         }
     }
-    BlitScaled(SpriteSheet, x + w - 16, y, 16, 20, 196, row);
+    DrawPicture(ButtonRightCap, 0, row, x + w - ButtonRightCap.W, y);
     DrawText(label, labelX, labelY);
 }

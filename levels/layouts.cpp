@@ -588,15 +588,3 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
 } // namespace
 
 constinit const LevelLayoutStore LevelLayoutData = BuildLayoutStore(LevelTexts);
-
-constinit const int32_t* const LevelLayouts[LevelCount] = {
-    LevelLayoutData.Cells[0],  LevelLayoutData.Cells[1],  LevelLayoutData.Cells[2],
-    LevelLayoutData.Cells[3],  LevelLayoutData.Cells[4],  LevelLayoutData.Cells[5],
-    LevelLayoutData.Cells[6],  LevelLayoutData.Cells[7],  LevelLayoutData.Cells[8],
-    LevelLayoutData.Cells[9],  LevelLayoutData.Cells[10], LevelLayoutData.Cells[11],
-    LevelLayoutData.Cells[12], LevelLayoutData.Cells[13], LevelLayoutData.Cells[14],
-    LevelLayoutData.Cells[15], LevelLayoutData.Cells[16], LevelLayoutData.Cells[17],
-    LevelLayoutData.Cells[18], LevelLayoutData.Cells[19], LevelLayoutData.Cells[20],
-    LevelLayoutData.Cells[21], LevelLayoutData.Cells[22], LevelLayoutData.Cells[23],
-    LevelLayoutData.Cells[24],
-};

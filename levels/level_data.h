@@ -35,6 +35,3 @@ struct LevelLayoutStore {
     int32_t Cells[LevelCount][GridCells];
 };
 extern const LevelLayoutStore LevelLayoutData;
-
-// The layouts, in level order: LevelLayouts[k] is LevelLayoutData.Cells[k].
-extern const int32_t* const LevelLayouts[LevelCount];

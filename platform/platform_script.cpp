@@ -1,4 +1,5 @@
 // The scripted platform layer: virtual time, timelines of input and a log of the audio.
+#include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
 
@@ -159,24 +160,37 @@ Uint32 PlatformGetTicks() {
     return Script.Ticks;
 }
 
+// A frame slot of input lasts 20 ms: the pacer waits at most that long per frame, so any
+// longer wait without a frame (a key wait) lets the input of further frames arrive.
 void PlatformDelay(Uint32 ms) {
     if (Script.RecordDelays) {
         Script.Delays.push_back(ms);
     }
     Script.Ticks += ms;
     Progress();
+    Script.DelaySinceFlip += ms;
+    while (Script.DelaySinceFlip > FrameSlotMs) {
+        Script.DelaySinceFlip -= FrameSlotMs;
+        ScriptWaitSlotPassed();
+    }
 }
 
 int PlatformFlip() {
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
+    Script.DelaySinceFlip = 0;
     Progress();
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");
     }
-    ApplyTimelines();
     SDL_Surface* screen = SDL_GetVideoSurface();
-    return screen ? SDL_Flip(screen) : 0;
+    int result = screen ? SDL_Flip(screen) : 0;
+    ApplyTimelines();
+    ScriptFramePresented();
+    if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
+        throw ScriptStopped{Script.Frame};
+    }
+    return result;
 }
 
 int PlatformPollEvent(SDL_Event* event) {

@@ -6,6 +6,12 @@
 // N take effect once N frames have been presented, so an entry at frame 0 is there from
 // the start. Every poll loop is bounded: PollBudget polls without a frame or a delay, or
 // FrameBudget frames in all, stop the process with a message instead of hanging.
+//
+// Per-frame work without callbacks: the scripted PlatformFlip calls ScriptFramePresented
+// after every presentation, and PlatformDelay calls ScriptWaitSlotPassed for every further
+// 20 ms that a wait goes on without presenting a frame. The replay driver that is linked
+// with this layer (tools/replay/player.cpp) defines both: it feeds a recording's input,
+// takes the checksums and checks the game's invariants there.
 #pragma once
 
 #include <SDL.h>
@@ -60,7 +66,19 @@ struct ScriptState {
     long PollBudget = 5000000;            // polls allowed without a frame or a delay in between
     long FrameBudget = 2000000;           // frames allowed in all
     long PollsSinceProgress = 0;
+    int StopAtFrame = 0; // when non-zero, ScriptStopped is thrown once it is presented
+    Uint32 DelaySinceFlip = 0;
 };
+
+// Thrown by the scripted PlatformFlip at StopAtFrame, and by the replay driver when a run
+// has to be cut short; the test or driver that started the run catches it.
+struct ScriptStopped {
+    int Frame;
+};
+
+// Defined by the replay driver; see above.
+void ScriptFramePresented();
+void ScriptWaitSlotPassed();
 
 extern ScriptState Script;
 

@@ -4,6 +4,7 @@
 #include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
 #include "store/settings.h"
 
@@ -47,7 +48,7 @@ constexpr TilingLayout HighResTiling = {.Edge = 32,
 void DrawTiling(const TilingLayout& t) {
     int b = BackgroundSheetX();
     int interiorX = b + (ScrollX + t.Edge) % TileSize;
-    int interiorY = PlainTileRow + (ScrollY + t.Edge / 2) % TileSize;
+    int interiorY = BackgroundPlainRow + (ScrollY + t.Edge / 2) % TileSize;
     for (int i = 0; i < t.BandRows; i++) {
         BlitDirect(SpriteSheet, t.Edge, t.BandY[i], t.Edge, t.BandH[i], b + ScrollX, ScrollY);
     }
@@ -63,7 +64,7 @@ void DrawTiling(const TilingLayout& t) {
 } // namespace
 
 int BackgroundSheetX() {
-    return 640 + 200 * (LevelIndex % 4);
+    return BackgroundColumn + BackgroundVariantWidth * (LevelIndex % BackgroundVariants);
 }
 
 void DrawBackground() {

@@ -1,10 +1,12 @@
 // The scrolling background tile over the playfield, shaded along the top and left walls.
 #pragma once
 
+#include "gfx/sheet_layout.h"
+
 // First sheet column of the current level's background variant (four variants side by
 // side, 200 pixels wide: rows 0-199 the shaded copy, 200-399 the plain copy).
 int BackgroundSheetX();
-constexpr int PlainTileRow = 200;
+constexpr int PlainTileRow = BackgroundPlainRow;
 
 // Advances the scroll when the scrolling option is on, then paints the whole playfield.
 void DrawBackground();

@@ -4,7 +4,9 @@
 #include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "render/background.h"
 
@@ -13,12 +15,14 @@ namespace {
 constexpr int BrickW = 16;
 constexpr int BrickH = 8;
 
-// Codes 30 and 31 (the one-way bricks) cast a fixed shadow picture; every other brick's
-// shadow is cut from the shaded background at the place the tile shows there, from the
-// cell's row and column alone.
-void DrawShadow(int code, int row, int column, int x, int y) {
-    if (code == 30 || code == 31) {
-        BlitScaled(SpriteSheet, x + 24, y + 20, BrickW, BrickH, 72, 88 + 8 * (code - 30));
+// The one-way bricks cast a fixed shadow picture; every other brick's shadow is cut from
+// the shaded background at the place the tile shows there, from the cell's row and
+// column alone.
+void DrawShadow(int32_t code, int row, int column, int x, int y) {
+    if (code == OneWayDownBrick || code == OneWayUpBrick) {
+        const SheetRect& r = OneWayBrickShadow;
+        BlitScaled(SpriteSheet, x + 24, y + 20, r.W, r.H, r.X,
+                   r.Y + BrickFrameStep * (code - OneWayDownBrick));
         return;
     }
     int b = BackgroundSheetX();
@@ -34,34 +38,40 @@ void DrawShadow(int code, int row, int column, int x, int y) {
 
 // Which picture a code shows and what the cell holds after the drawing.
 struct BrickLook {
-    int SheetX, SheetY; // logical sheet position of the 16 x 8 picture
+    SheetRect Picture; // the 16 x 8 picture, logical sheet position
     int32_t Next;
 };
 
+// Picture `frame` of a column of frames starting at r.
+constexpr SheetRect Frame(SheetRect r, int frame) {
+    return Offset(r, 0, BrickFrameStep * frame);
+}
+
 BrickLook LookOf(int32_t code) {
-    if (code >= 1 && code <= 8) {
-        return {24, 56 + 8 * code, code};
+    if (code >= FirstPlainBrick && code <= LastPlainBrick) {
+        return {Frame(PlainBrick, code), code};
     }
     switch (code) {
-    case 9:
-        return {56, 96 + 8 * ((FrameCounter / 3) % 4), code};
-    case 10:
-        return {40, 64, code};
-    case 11:
-    case 41:
-        return {24, 72, 2};
-    case 20:
-        return {40, 72, code};
-    case 30:
-    case 31:
-        return {96, 64 + 32 * (code - 30) + 8 * ((FrameCounter / 4) % 4), code};
-    case 40:
-    case 50:
-    case 60:
-        return {40, 80, code};
+    case BombBrick:
+        return {Frame(BombBrickPicture, (FrameCounter / 3) % BrickFrames), code};
+    case ToughBrick:
+        return {ToughBrickPicture, code};
+    case ToughBrickSettled:
+    case ArmouredSettled:
+        return {Frame(PlainBrick, BrickAfterToughHits), BrickAfterToughHits};
+    case SolidBrick:
+        return {SolidBrickPicture, code};
+    case OneWayDownBrick:
+        return {Frame(OneWayDownPicture, (FrameCounter / 4) % BrickFrames), code};
+    case OneWayUpBrick:
+        return {Frame(OneWayUpPicture, (FrameCounter / 4) % BrickFrames), code};
+    case ArmouredBrick:
+    case ArmouredOneLeft:
+    case ArmouredTwoLeft:
+        return {ArmouredBrickPicture, code};
     default:
         // A countdown: four frames by the units digit, one step nearer the settled code.
-        return {56, 64 + 8 * ((code % 10) / 3), code - 1};
+        return {Frame(CountdownBrick, (code % 10) / 3), code - 1};
     }
 }
 
@@ -72,7 +82,7 @@ void DrawBrickField() {
         int x = 16 * column + FieldOffsetX;
         for (int row = 0; row < GridRows; row++) {
             int32_t& cell = BrickGrid[row * GridColumns + column];
-            if (cell == 0) {
+            if (cell == EmptyCell) {
                 continue;
             }
             int y = 8 * row + FieldOffsetY;
@@ -81,7 +91,8 @@ void DrawBrickField() {
                 continue; // never written by the game: no picture
             }
             BrickLook look = LookOf(cell);
-            BlitScaled(SpriteSheet, x + 16, y + 16, BrickW, BrickH, look.SheetX, look.SheetY);
+            BlitScaled(SpriteSheet, x + 16, y + 16, look.Picture.W, look.Picture.H, look.Picture.X,
+                       look.Picture.Y);
             cell = look.Next;
         }
     }

@@ -1,5 +1,12 @@
 // Drawing one play frame: background, shadows, walls, bricks, moving objects, the
-// status display, and the end of the frame (pacing, presentation, full redraw).
+// status display, and the end of the frame (pacing, presentation, full redraw). A few
+// counters of the game advance at fixed places of the sequence: the paddle's recoil, the
+// frame count and ball speed-up, explosions, score markers, the exit door, the gun's
+// mounting, the paddle's width and the power-ball time.
 #pragma once
 
 void DrawPlayFrame();
+
+// Everything DrawPlayFrame does before the frame end: the whole picture and the status
+// stage, with the counters advanced, but not yet paced or presented.
+void DrawPlayFrameContents();

@@ -1,5 +1,7 @@
-// The loop that runs for the rest of the program's life after start-up.
+// The loop that runs for the rest of the program's life after start-up: the front end,
+// a game, the end-of-game step, and again.
 #pragma once
 
-// Runs frames until the window is closed or Escape is pressed; returns the exit status.
+// Runs until the program ends (Escape or a window close on the front end, a close in a
+// game or while naming a high score); returns the exit status.
 int RunOuterLoop();

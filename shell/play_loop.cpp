@@ -1,3 +1,76 @@
 #include "shell/play_loop.h"
 
-void RunGame() {}
+#include "game/frame_trace.h"
+#include "game/game_start.h"
+#include "game/game_state.h"
+#include "game/play_frame.h"
+#include "gfx/text.h"
+#include "levels/level_data.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "render/play_frame_drawing.h"
+#include "shell/level_choice.h"
+#include "shell/pauses.h"
+#include "shell/program_exit.h"
+
+void RunPlayFrame() {
+    PlayAction action = BeginPlayFrame();
+    if (action == PlayEndProgram) {
+        EndProgramFromPlay();
+    }
+    if (action != PlayCountdown) {
+        if (action == PlayFocusPause) {
+            RunFocusPause();
+        }
+        action = TakePlayerEvent();
+        if (action == PlayEndProgram) {
+            EndProgramFromPlay();
+        }
+        if (action == PlayPause) {
+            RunKeyPause();
+        }
+        RunPlayFrameSteps();
+    }
+    EndPlayFrameLogic();
+    TraceStep(StepDraw);
+    DrawPlayFrame();
+}
+
+static bool GameGoesOn() {
+    return (GameState.Lives > 0 || GameState.GameOverTimer > 0) && GameState.QuitRequested == 0;
+}
+
+void RunLevelFrames() {
+    while (BricksLeft > 0 && GameGoesOn()) {
+        RunPlayFrame();
+    }
+}
+
+void CompleteLevel() {
+    LevelIndex++;
+    if (LevelIndex == LevelCount) {
+        DrawText("  CONGRATULATIONS!  ", 36, 80);
+        DrawText("ALL LEVELS COMPLETED", 36, 120);
+        DrawText("RESTARTING FASTER...", 36, 140);
+        PlatformFlip();
+        DrainEvents();
+        WaitForKey(0);
+        LevelIndex = 0;
+        GameState.LapCount++;
+    }
+}
+
+void RunGame() {
+    StartGame();
+    DrawNumber(GameState.Score, 256, 120, 5, false);
+    DrawNumber(GameState.Lives, 266, 164, 2, false);
+    DrawNumber(LevelIndex, 266, 208, 2, false);
+    PlatformShowCursor(0);
+    while (GameGoesOn()) {
+        SetUpLevel();
+        RunLevelFrames();
+        if (BricksLeft == 0) {
+            CompleteLevel();
+        }
+    }
+}

@@ -5,6 +5,8 @@
 #include "game/scroll.h"
 #include "levels/level_data.h"
 #include "platform/platform_state.h"
+#include "shell/front_end.h"
+#include "shell/name_entry.h"
 #include "store/settings.h"
 
 void ResetAllState() {
@@ -14,4 +16,6 @@ void ResetAllState() {
     ForgetSounds();
     ResetProgramState();
     ResetScroll();
+    ResetFrontEndState();
+    ResetNameEntryState();
 }

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/text.h"
 #include "gfx/tint.h"
@@ -21,13 +22,18 @@ static int Fail(const char* format, const char* detail) {
     return 1;
 }
 
+// Frame art lies in the sheet where it lies on the screen.
+static void DrawFrameArtPiece(const SheetRect& r) {
+    BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
+}
+
 void DrawFrameArt() {
     for (int buffer = 0; buffer < 2; buffer++) {
-        BlitScaled(SpriteSheet, 0, 0, 16, 240, 0, 0);
-        BlitScaled(SpriteSheet, 224, 0, 96, 240, 224, 0);
-        DrawNumber(GameState.Score, 256, 120, 5, false);
-        DrawNumber(GameState.Lives, 266, 164, 2, false);
-        DrawNumber(LevelIndex, 266, 208, 2, false);
+        DrawFrameArtPiece(LeftWall);
+        DrawFrameArtPiece(RightWallAndPanel);
+        DrawNumber(GameState.Score, ScoreCell.X, ScoreCell.Y, 5, false);
+        DrawNumber(GameState.Lives, LivesCell.X, LivesCell.Y, 2, false);
+        DrawNumber(LevelIndex, LevelCell.X, LevelCell.Y, 2, false);
         SDL_Flip(Screen);
     }
 }

@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TilingCase{false, 6, 99, 99, false}, TilingCase{false, 4, 98, 63, true},
                       TilingCase{true, 0, 0, 0, false}, TilingCase{true, 3, 63, 5, false},
                       TilingCase{true, 4, 99, 99, false}, TilingCase{true, 9, 50, 98, true}),
-    [](const auto& info) {
-        const TilingCase& c = info.param;
+    [](const auto& param) {
+        const TilingCase& c = param.param;
         return std::string(c.HiRes ? "HiRes" : "LowRes") + "_Level" + std::to_string(c.Level) +
                "_Scroll" + std::to_string(c.ScrollX) + "x" + std::to_string(c.ScrollY) +
                (c.Scrolling ? "_Moving" : "");

@@ -93,7 +93,7 @@ TEST(TintSheet, FillsTheRampFromAQuarterToTheFullColour) {
     for (int i = 238; i <= 253; i++) {
         EXPECT_EQ(colours[i].g, 0);
         EXPECT_EQ(colours[i].b, 0);
-        EXPECT_EQ(colours[i].r, static_cast<int>(255.0f * (i - 238 + 5) / 20.0f));
+        EXPECT_EQ(colours[i].r, static_cast<int>(255.0f * static_cast<float>(i - 238 + 5) / 20.0f));
     }
     EXPECT_EQ(colours[237].r, 237); // entries outside the ramp are left alone
     EXPECT_EQ(colours[254].r, 254);

@@ -4,6 +4,7 @@
 #include "game/scroll.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "render/brick_field.h"
 #include "store/settings.h"
@@ -100,7 +101,7 @@ class BrickFieldTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BrickField, BrickFieldTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "HiRes" : "LowRes"; });
+                         [](const auto& param) { return param.param ? "HiRes" : "LowRes"; });
 
 struct CodeCase {
     int32_t Code;
@@ -144,19 +145,19 @@ TEST_P(BrickFieldTest, TransientCodesCountDownOncePerDrawing) {
     const Picture c0 = Countdown(0), c1 = Countdown(1), c2 = Countdown(2), c3 = Countdown(3);
     const Picture oneWay = {96, 96}; // code 31 at frame counter 0
     const CountdownCase cases[] = {
-        {19,
+        {ToughBrickHit,
          {c3, c2, c2, c2, c1, c1, c1, c0, Code2, Code2},
          {18, 17, 16, 15, 14, 13, 12, 11, 2, 2}},
-        {29,
+        {SolidBrickHit,
          {c3, c2, c2, c2, c1, c1, c1, c0, c0, Code20, Code20},
          {28, 27, 26, 25, 24, 23, 22, 21, 20, 20, 20}},
-        {69,
+        {ArmouredBrickHit,
          {c3, c2, c2, c2, c1, c1, c1, c0, c0, Settled, Settled},
          {68, 67, 66, 65, 64, 63, 62, 61, 60, 60, 60}},
-        {59,
+        {ArmouredTwoLeftHit,
          {c3, c2, c2, c2, c1, c1, c1, c0, c0, Settled},
          {58, 57, 56, 55, 54, 53, 52, 51, 50, 50}},
-        {49,
+        {ArmouredOneLeftHit,
          {c3, c2, c2, c2, c1, c1, c1, c0, Code2, Code2},
          {48, 47, 46, 45, 44, 43, 42, 41, 2, 2}},
         {39, {c3, c2, c2, c2, c1, c1, c1, c0, oneWay}, {38, 37, 36, 35, 34, 33, 32, 31, 31}},

@@ -2,15 +2,30 @@
 
 #include <gtest/gtest.h>
 
-TEST(GameRandom, FollowsTheRecurrenceFromSeed1999) {
-    SeedGameRandom(1999);
-    uint64_t seed = 1999;
-    for (int i = 0; i < 1000; i++) {
-        seed = (seed * 1103515245ull + 12345ull) % 4294967296ull;
-        int64_t expected = static_cast<int64_t>(seed % 2147483647ull);
-        int32_t value = GameRandom();
-        ASSERT_EQ(value, expected) << "draw " << i;
-        ASSERT_GE(value, 0);
+// Draws of the sequence from seed 1999, computed apart from the game: where the
+// 32-bit seed is 2^31 - 1 or more the draw is the seed less 2^31 - 1, elsewhere the seed.
+TEST(GameRandom, DrawsFromSeed1999AndAgainAfterReseeding) {
+    const struct {
+        int Draw;
+        uint32_t Seed;
+        int32_t Value;
+    } cases[] = {
+        {2, 2811220069u, 663736422},  {3, 4242059578u, 2094575931},  {4, 2065650155u, 2065650155},
+        {5, 4262308680u, 2114825033}, {1000, 244998119u, 244998119},
+    };
+    for (int pass = 0; pass < 2; pass++) {
+        SeedGameRandom(1999);
+        int drawn = 0;
+        for (const auto& c : cases) {
+            int32_t value = 0;
+            while (drawn < c.Draw) {
+                value = GameRandom();
+                ASSERT_GE(value, 0) << "draw " << drawn + 1;
+                drawn++;
+            }
+            EXPECT_EQ(value, c.Value) << "draw " << c.Draw << ", pass " << pass;
+            EXPECT_EQ(GameRandomSeed, c.Seed) << "draw " << c.Draw << ", pass " << pass;
+        }
     }
 }
 

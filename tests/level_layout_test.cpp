@@ -30,6 +30,6 @@ TEST(LevelStart, TakesTheLevelsBricksScrollStepsAndTintButKeepsTheScrollOffsets)
         EXPECT_EQ(ramp[253].r, c.r);
         EXPECT_EQ(ramp[253].g, c.g);
         EXPECT_EQ(ramp[253].b, c.b);
-        EXPECT_EQ(ramp[238].r, static_cast<int>(c.r * 5.0f / 20.0f));
+        EXPECT_EQ(ramp[238].r, static_cast<int>(static_cast<float>(c.r) * 5.0f / 20.0f));
     }
 }

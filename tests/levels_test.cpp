@@ -1,6 +1,9 @@
 #include "game/game_state.h"
 #include "game/level_layout.h"
+#include "game/scroll.h"
+#include "gfx/sprite_sheet.h"
 #include "levels/level_data.h"
+#include "tests/support/fixture.h"
 
 #include <algorithm>
 #include <deque>
@@ -47,6 +50,10 @@ const LevelExpectation Expected[LevelCount] = {
     {3, 16, 0, 12, 130, {9, 10}, 1, 0, 100, 120, 75},
     {0, 9, 0, 8, 72, {1, 2, 9}, 1, 0, 80, 20, 10},
 };
+
+const int32_t* Layout(int level) {
+    return LevelTable[level].Layout;
+}
 
 int32_t Cell(const int32_t* cells, int row, int column) {
     return cells[row * GridColumns + column];
@@ -151,7 +158,7 @@ TEST(LevelLayouts, MatchTheParameterTable) {
     for (int level = 0; level < LevelCount; level++) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         const LevelExpectation& want = Expected[level];
-        const int32_t* cells = LevelLayouts[level];
+        const int32_t* cells = Layout(level);
         int rowFirst = GridRows, rowLast = -1, columnFirst = GridColumns, columnLast = -1;
         std::set<int32_t> codes;
         for (int row = 0; row < GridRows; row++) {
@@ -192,10 +199,10 @@ TEST(LevelLayouts, MatchTheParameterTable) {
 TEST(LevelLayouts, EveryCountedBrickIsReachableAndNoBallIsTrapped) {
     for (int level = 0; level < LevelCount; level++) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        std::vector<int32_t> grid(LevelLayouts[level], LevelLayouts[level] + GridCells);
+        std::vector<int32_t> grid(Layout(level), Layout(level) + GridCells);
         const std::vector<bool> reached = ReachableCells(grid);
         for (int i = 0; i < 19 * GridColumns; i++) {
-            if (Counted(LevelLayouts[level][i])) {
+            if (Counted(Layout(level)[i])) {
                 EXPECT_TRUE(reached[i]) << "brick at row " << i / GridColumns << " column "
                                         << i % GridColumns << " cannot be reached";
             }
@@ -227,47 +234,46 @@ TEST(LevelLayouts, ReachabilityCheckFindsSealedBricks) {
     EXPECT_TRUE(reachable(0));
 }
 
-TEST(LevelLayouts, LevelTwelveIsTheFortressCellByCell) {
-    const char* rows[19] = {
-        ".............", ".............", ".............", ".SSSSS.SSSSS.", ".S.........S.",
-        ".S.3333333.S.", ".S.3222223.S.", ".S.3299923.S.", ".S.329A923.S.", ".S.3299923.S.",
-        ".S.3222223.S.", ".S.3333333.S.", ".S.........S.", "<SSSSSSSSSSS>", ".............",
-        "..111111111..", ".............", "...1111111...", ".............",
+// The level start lays out level 12 as listed, cell by cell; rows 0-2, 14, 16 and 18-296
+// are empty.
+TEST(LevelLayouts, LevelTwelveIsTheListedFortressCellByCell) {
+    const int32_t rows[19][GridColumns] = {
+        {},
+        {},
+        {},
+        {0, 20, 20, 20, 20, 20, 0, 20, 20, 20, 20, 20, 0},
+        {0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0},
+        {0, 20, 0, 3, 3, 3, 3, 3, 3, 3, 0, 20, 0},
+        {0, 20, 0, 3, 2, 2, 2, 2, 2, 3, 0, 20, 0},
+        {0, 20, 0, 3, 2, 9, 9, 9, 2, 3, 0, 20, 0},
+        {0, 20, 0, 3, 2, 9, 40, 9, 2, 3, 0, 20, 0},
+        {0, 20, 0, 3, 2, 9, 9, 9, 2, 3, 0, 20, 0},
+        {0, 20, 0, 3, 2, 2, 2, 2, 2, 3, 0, 20, 0},
+        {0, 20, 0, 3, 3, 3, 3, 3, 3, 3, 0, 20, 0},
+        {0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0},
+        {30, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 31},
+        {},
+        {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
+        {},
+        {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
+        {},
     };
+    LoadLevelBricks(11);
     for (int row = 0; row < GridRows; row++) {
         for (int column = 0; column < GridColumns; column++) {
-            int32_t want = 0;
-            if (row < 19) {
-                switch (const char ch = rows[row][column]) {
-                case 'S':
-                    want = 20;
-                    break;
-                case 'A':
-                    want = 40;
-                    break;
-                case '<':
-                    want = 30;
-                    break;
-                case '>':
-                    want = 31;
-                    break;
-                case '.':
-                    break;
-                default:
-                    want = ch - '0';
-                }
-            }
-            EXPECT_EQ(Cell(LevelLayouts[11], row, column), want)
+            const int32_t want = row < 19 ? rows[row][column] : 0;
+            EXPECT_EQ(BrickGrid[row * GridColumns + column], want)
                 << "row " << row << " column " << column;
         }
     }
+    EXPECT_EQ(BricksLeft, 65);
 }
 
 TEST(LevelLayouts, LevelTenIsMostlySolid) {
     int nonEmpty = 0, solid = 0;
     for (int i = 0; i < GridCells; i++) {
-        nonEmpty += LevelLayouts[9][i] != 0;
-        solid += LevelLayouts[9][i] == 20;
+        nonEmpty += Layout(9)[i] != 0;
+        solid += Layout(9)[i] == 20;
     }
     EXPECT_EQ(nonEmpty, 102);
     EXPECT_EQ(solid, 83);
@@ -278,31 +284,37 @@ TEST(LevelLayouts, LevelTenIsMostlySolid) {
 TEST(LevelLayouts, SideColumnsEmptyWhereTheFieldIsNarrow) {
     for (int level : {4, 6, 10}) {
         for (int row = 0; row < GridRows; row++) {
-            EXPECT_EQ(Cell(LevelLayouts[level], row, 0), 0) << "level " << level + 1;
-            EXPECT_EQ(Cell(LevelLayouts[level], row, 12), 0) << "level " << level + 1;
+            EXPECT_EQ(Cell(Layout(level), row, 0), 0) << "level " << level + 1;
+            EXPECT_EQ(Cell(Layout(level), row, 12), 0) << "level " << level + 1;
         }
     }
     // The drifting last level keeps to columns 0-8, so its bricks stay inside the walls.
     for (int row = 0; row < GridRows; row++) {
         for (int column = 9; column < GridColumns; column++) {
-            EXPECT_EQ(Cell(LevelLayouts[24], row, column), 0);
+            EXPECT_EQ(Cell(Layout(24), row, column), 0);
         }
     }
 }
 
-TEST(LevelTable, RecordsHoldScrollTintAndConsecutiveLayouts) {
+// What the level table drives: starting each level gives the background that level's
+// scroll steps and the sheet's tint ramp that level's colour (full at entry 253, a quarter
+// at entry 238).
+TEST(LevelStart, EveryLevelTakesItsScrollStepsAndTint) {
+    OpenTestScreen(false);
+    MakeBlankSheet();
     for (int level = 0; level < LevelCount; level++) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        const LevelRecord& record = LevelTable[level];
         const LevelExpectation& want = Expected[level];
-        EXPECT_EQ(record.Layout, LevelLayouts[level]);
-        EXPECT_EQ(record.Layout, LevelLayouts[0] + level * GridCells);
-        EXPECT_EQ(record.ScrollDX, want.ScrollDX);
-        EXPECT_EQ(record.ScrollDY, want.ScrollDY);
-        EXPECT_EQ(record.TintR, want.TintR);
-        EXPECT_EQ(record.TintG, want.TintG);
-        EXPECT_EQ(record.TintB, want.TintB);
-        EXPECT_FALSE(record.ScrollDX == 0 && record.ScrollDY == 0);
+        StartLevelLayout(level);
+        EXPECT_EQ(ScrollStepX, want.ScrollDX);
+        EXPECT_EQ(ScrollStepY, want.ScrollDY);
+        const SDL_Color* ramp = SpriteSheet->format->palette->colors;
+        EXPECT_EQ(ramp[253].r, want.TintR);
+        EXPECT_EQ(ramp[253].g, want.TintG);
+        EXPECT_EQ(ramp[253].b, want.TintB);
+        EXPECT_EQ(ramp[238].r, want.TintR / 4);
+        EXPECT_EQ(ramp[238].g, want.TintG / 4);
+        EXPECT_EQ(ramp[238].b, want.TintB / 4);
     }
 }
 

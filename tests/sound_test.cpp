@@ -47,7 +47,7 @@ TEST_F(SoundTest, MusicStartsFromTheTopLoopingAndPausesWhateverTheOption) {
     EXPECT_EQ(MusicTrack, nullptr); // no module in this directory
     StartMusic();
     EXPECT_TRUE(ScriptAudioCalls("PlayMusic").empty());
-    WriteBytes("data/tune.mod", "module");
+    WriteBytes(MusicFileName, "module");
     LoadSounds();
     StartMusic();
     StopMusic();

@@ -24,7 +24,7 @@ class StartUpTest : public ::testing::Test {
         GameSettings = DefaultSettings;
         std::memset(HighScoreTable, 0, sizeof HighScoreTable);
         std::filesystem::create_directories("data/sounds");
-        WriteBytes("data/tune.mod", "module");
+        WriteBytes(MusicFileName, "module");
         for (const char* name : SoundFileNames) {
             WriteBytes(name, "wave");
         }
@@ -67,7 +67,7 @@ TEST_F(StartUpTest, FirstRunOpensTheSmallWindowAndStartsTheMusic) {
     EXPECT_EQ(Script.Audio[3].Call, "PlayMusic");
     EXPECT_EQ(Script.Audio[3].Loops, -1);
     ASSERT_EQ(Script.Loaded.size(), 12u);
-    EXPECT_EQ(Script.Loaded[0], "data/tune.mod");
+    EXPECT_EQ(Script.Loaded[0], MusicFileName);
     for (int i = 0; i < SoundCount; i++) {
         EXPECT_EQ(Script.Loaded[1 + i], SoundFileNames[i]);
     }
@@ -145,14 +145,15 @@ TEST_F(StartUpTest, RefusesASheetThatWouldDrawGarbage) {
     EXPECT_EQ(output.rfind("Unable to load gfxdata file: ", 0), 0u) << output;
 }
 
-TEST_F(StartUpTest, EscapeSavesTheSettingsAndCloseDoesNot) {
+TEST_F(StartUpTest, EscapeAndCloseSaveTheSettings) {
     std::string output;
     ASSERT_EQ(RunStartUp(&output), 0);
     Script.Ticks = 1000;
     ScriptQueueQuit(1100);
     EXPECT_EQ(RunOuterLoop(), 0);
-    EXPECT_NE(access(SettingsFileName, F_OK), 0);
+    EXPECT_EQ(ReadBytes(SettingsFileName).size(), 92u);
     EXPECT_GE(Script.Delays.size(), 4u); // it ran paced frames until the close
+    std::remove(SettingsFileName);
 
     ScriptQueueKey(Script.Ticks + 50, SDLK_ESCAPE);
     EXPECT_EQ(RunOuterLoop(), 0);

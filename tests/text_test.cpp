@@ -92,7 +92,7 @@ class TextTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Text, TextTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "HiRes" : "LowRes"; });
+                         [](const auto& param) { return param.param ? "HiRes" : "LowRes"; });
 
 struct NumberCase {
     int32_t Value;

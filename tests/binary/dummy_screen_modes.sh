@@ -1,5 +1,5 @@
 # The real binary on SDL's dummy drivers opens the mode its settings choose, and a
-# window-close request (SIGTERM becomes SDL's quit event) ends it with status 0 unsaved.
+# window-close request (SIGTERM becomes SDL's quit event) ends it with status 0, saved.
 source "$(dirname "$0")/lib/common.bash"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export QUENVARIX_VIDEO_LOG="$WORK/video.log"
@@ -21,7 +21,7 @@ run_until_mode
 grep -qx 'mode 320x240 16 0x60000001' "$QUENVARIX_VIDEO_LOG" ||
     fail "no settings file: $(cat "$QUENVARIX_VIDEO_LOG")"
 ! grep -q toggle "$QUENVARIX_VIDEO_LOG" || fail "toggled full screen unasked"
-[ ! -e Quenvarix.his ] || fail "closing the window saved the settings"
+[ "$(stat -c %s Quenvarix.his 2>/dev/null)" = 92 ] || fail "closing the window did not save the settings"
 
 write_settings Quenvarix.his 0 1 1 1 1 1
 run_until_mode

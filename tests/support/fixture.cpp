@@ -1,6 +1,7 @@
 #include "tests/support/fixture.h"
 
 #include "gfx/screen.h"
+#include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
 #include "store/settings.h"
 
@@ -22,6 +23,12 @@ ScratchDir::~ScratchDir() {
     std::error_code ignored;
     std::filesystem::permissions(Path, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(Path, ignored);
+}
+
+ContentScratchDir::ContentScratchDir() {
+    std::filesystem::path content = Dir.Previous;
+    std::filesystem::create_symlink(content / "quenvarix.dat", "quenvarix.dat");
+    std::filesystem::create_directory_symlink(content / "data", "data");
 }
 
 SDL_Surface* OpenTestScreen(bool hiRes) {
@@ -50,6 +57,7 @@ SDL_Surface* MakeBlankSheet() {
 }
 
 void SetSheetPixel(int x, int y, Uint8 index) {
+    DropSheetCopies(); // the screen-format copy no longer shows the sheet
     static_cast<Uint8*>(SpriteSheet->pixels)[y * SpriteSheet->pitch + x] = index;
 }
 

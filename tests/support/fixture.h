@@ -15,6 +15,14 @@ struct ScratchDir {
     std::string Previous;
 };
 
+// A scratch directory like the ScratchDir, entered, holding links to the generated
+// content of the directory the tests run in (quenvarix.dat and data/), so the real
+// start-up can run there and the files it writes go nowhere else.
+struct ContentScratchDir {
+    ContentScratchDir();
+    ScratchDir Dir;
+};
+
 // Initialises SDL video on the dummy driver and opens the screen in the chosen mode.
 SDL_Surface* OpenTestScreen(bool hiRes);
 

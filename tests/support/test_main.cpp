@@ -2,6 +2,7 @@
 // and starts from the program-start state with a fresh script.
 #include "platform/script.h"
 #include "shell/reset_all.h"
+#include "tools/replay/player.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ResetAllState();
         ScriptReset();
+        ResetFrameWatch();
     }
 };
 } // namespace

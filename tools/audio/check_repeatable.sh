@@ -5,9 +5,9 @@ make_sounds=$1 make_tune=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in a b; do
-    mkdir -p "$work/$run"
+    mkdir -p "$work/$run/data/sounds"
     "$make_sounds" "$work/$run" && "$make_tune" "$work/$run/tune.mod" || exit 1
 done
-count=$(ls "$work/a" | wc -l)
+count=$(find "$work/a" -type f | wc -l)
 [ "$count" = 12 ] || { echo "expected 12 files, got $count"; exit 1; }
-diff -r "$work/a" "$work/b" && echo "identical: $(ls "$work/a" | tr '\n' ' ')"
+diff -r "$work/a" "$work/b" && echo "identical: $(cd "$work/a" && find . -type f | sort | tr '\n' ' ')"

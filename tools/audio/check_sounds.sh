@@ -1,12 +1,22 @@
 #!/bin/bash
 # Checks every sound effect with sox: 16-bit PCM WAV at 22050 Hz, short enough for its
 # event, and peak-normalised (loud, but not past full scale).
+#   check_sounds.sh RUN_DIR audio/sound_names.h
+# The list of effects is read from the header the game loads them by.
 set -u
-dir=$1
+run_dir=$1 header=$2
 status=0
-# name and longest allowed length in seconds
-while read -r name limit; do
-    file=$dir/$name.wav
+paths=$(grep -o '"data/sounds/[a-z0-9]*\.wav"' "$header" | tr -d '"')
+count=$(echo "$paths" | grep -c .)
+[ "$count" = 11 ] || { echo "expected 11 effects in $header, found $count"; exit 1; }
+for path in $paths; do
+    name=$(basename "$path" .wav)
+    # the longest allowed length in seconds: the explosions may ring longer
+    case $name in
+    explode*) limit=1.5 ;;
+    *) limit=0.6 ;;
+    esac
+    file=$run_dir/$path
     if [ ! -f "$file" ]; then
         echo "$name: missing"; status=1; continue
     fi
@@ -26,17 +36,5 @@ while read -r name limit; do
     else
         echo "$name: ok, $length s, peak $peak"
     fi
-done <<'LIST'
-base 0.6
-brick1 0.6
-brick2 0.6
-brick3 0.6
-explode1 1.5
-bonus 0.6
-explode2 1.5
-fire 0.6
-wall 0.6
-pickup 0.6
-warp 0.6
-LIST
+done
 exit $status

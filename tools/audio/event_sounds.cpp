@@ -18,7 +18,7 @@ float Rumble(NoiseSource& noise, OnePole& first, OnePole& second, float t, float
     float cutoff = low + (high - low) * Decay(t, sweepTau);
     first.Coefficient = second.Coefficient = 1.0f - std::exp(-2.0f * Pi * cutoff / Rate);
     float input = NextNoise(noise);
-    if (NextNoiseBits(noise) % 1000 < crackleOdds) {
+    if (static_cast<float>(NextNoiseBits(noise) % 1000) < crackleOdds) {
         input *= 8.0f;
     }
     return LowPass(second, LowPass(first, input)) * (1.0f + 2000.0f / cutoff) * 0.5f;
@@ -73,14 +73,15 @@ std::vector<float> MakeBonusChime() {
     std::vector<float> out = Blank(0.56f);
     static const float notes[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f}; // C E G C
     for (int n = 0; n < 4; n++) {
-        size_t start = static_cast<size_t>(n * 0.06f * Rate);
+        size_t start = static_cast<size_t>(static_cast<float>(n) * 0.06f * Rate);
         float tau = n == 3 ? 0.16f : 0.09f;
         for (size_t i = start; i < out.size(); i++) {
             float t = Time(i - start);
             float f = notes[n];
             float bell = std::sin(2.0f * Pi * f * t) + 0.3f * std::sin(4.0f * Pi * f * t) +
                          0.12f * std::sin(2.0f * Pi * 3.01f * f * t) * Decay(t, 0.03f);
-            out[i] += (0.7f + 0.1f * n) * bell * Decay(t, tau) * std::fmin(1.0f, t / 0.002f);
+            out[i] += (0.7f + 0.1f * static_cast<float>(n)) * bell * Decay(t, tau) *
+                      std::fmin(1.0f, t / 0.002f);
         }
     }
     return Finish(out, 0.92f);

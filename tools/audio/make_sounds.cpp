@@ -1,7 +1,9 @@
-// Writes the game's eleven sound effects into the directory given on the command line.
+// Writes the game's eleven sound effects under the run directory given on the command
+// line, at the paths the game loads them from (data/sounds/NAME.wav).
 #include <cstdio>
 #include <string>
 
+#include "audio/sound_names.h"
 #include "sound_recipes.h"
 #include "wav_writer.h"
 
@@ -20,20 +22,27 @@ bool Write(const std::string& dir, const char* name, const std::vector<float>& s
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::printf("usage: make_sounds OUTPUT_DIR\n");
+        std::printf("usage: make_sounds RUN_DIR\n");
         return 2;
     }
     std::string dir = argv[1];
-    bool ok = Write(dir, "base.wav", MakePaddleKnock());
-    ok = Write(dir, "brick1.wav", MakeBrickClink()) && ok;
-    ok = Write(dir, "brick2.wav", MakeBrickPop()) && ok;
-    ok = Write(dir, "brick3.wav", MakeGlassClink()) && ok;
-    ok = Write(dir, "explode1.wav", MakeSmallExplosion()) && ok;
-    ok = Write(dir, "bonus.wav", MakeBonusChime()) && ok;
-    ok = Write(dir, "explode2.wav", MakeBigExplosion()) && ok;
-    ok = Write(dir, "fire.wav", MakeLaserShot()) && ok;
-    ok = Write(dir, "wall.wav", MakeWallTick()) && ok;
-    ok = Write(dir, "pickup.wav", MakePickupBlip()) && ok;
-    ok = Write(dir, "warp.wav", MakeWarpSweep()) && ok;
+    // One recipe for each file, in the order of SoundFileNames.
+    const std::vector<float> recipes[SoundFileCount] = {
+        MakePaddleKnock(),    // base
+        MakeBrickClink(),     // brick1
+        MakeBrickPop(),       // brick2
+        MakeGlassClink(),     // brick3
+        MakeSmallExplosion(), // explode1
+        MakeBonusChime(),     // bonus
+        MakeBigExplosion(),   // explode2
+        MakeLaserShot(),      // fire
+        MakeWallTick(),       // wall
+        MakePickupBlip(),     // pickup
+        MakeWarpSweep(),      // warp
+    };
+    bool ok = true;
+    for (int i = 0; i < SoundFileCount; i++) {
+        ok = Write(dir, SoundFileNames[i], recipes[i]) && ok;
+    }
     return ok ? 0 : 1;
 }

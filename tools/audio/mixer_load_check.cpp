@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "audio/sound_names.h"
+
 int main(int argc, char** argv) {
     const char* dir = argc > 1 ? argv[1] : ".";
     if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(22050, AUDIO_S16MSB, 2, 4096) != 0) {
@@ -14,17 +16,14 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     char path[512];
-    std::snprintf(path, sizeof path, "%s/data/tune.mod", dir);
+    std::snprintf(path, sizeof path, "%s/%s", dir, MusicFileName);
     Mix_Music* music = Mix_LoadMUS(path);
     if (!music || Mix_PlayMusic(music, -1) != 0) {
         std::printf("%s: %s\n", path, Mix_GetError());
         failures++;
     }
-    static const char* const names[] = {"base",     "brick1", "brick2",   "brick3",
-                                        "explode1", "bonus",  "explode2", "fire",
-                                        "wall",     "pickup", "warp"};
-    for (const char* name : names) {
-        std::snprintf(path, sizeof path, "%s/data/sounds/%s.wav", dir, name);
+    for (const char* name : SoundFileNames) {
+        std::snprintf(path, sizeof path, "%s/%s", dir, name);
         Mix_Chunk* chunk = Mix_LoadWAV(path);
         if (!chunk) {
             std::printf("%s: %s\n", path, Mix_GetError());
@@ -40,6 +39,6 @@ int main(int argc, char** argv) {
     }
     Mix_CloseAudio();
     SDL_Quit();
-    std::printf("%d of 12 files failed to load\n", failures);
+    std::printf("%d of %d files failed to load\n", failures, SoundFileCount + 1);
     return failures ? 1 : 0;
 }

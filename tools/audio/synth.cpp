@@ -51,10 +51,10 @@ float Decay(float t, float tau) {
 void FadeEdges(std::vector<float>& samples, int fadeIn, int fadeOut) {
     int count = static_cast<int>(samples.size());
     for (int i = 0; i < fadeIn && i < count; i++) {
-        samples[i] *= static_cast<float>(i) / fadeIn;
+        samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
     }
     for (int i = 0; i < fadeOut && i < count; i++) {
-        samples[count - 1 - i] *= static_cast<float>(i) / fadeOut;
+        samples[count - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
     }
 }
 

@@ -17,7 +17,9 @@ constexpr float DrumRate = 3546895.0f / 214.0f;
 float Harmonics(const std::vector<float>& amps, double cycles) {
     float sum = 0.0f;
     for (size_t k = 1; k <= amps.size(); k++) {
-        sum += amps[k - 1] * static_cast<float>(std::sin(2.0 * 3.141592653589793 * k * cycles));
+        sum +=
+            amps[k - 1] *
+            static_cast<float>(std::sin(2.0 * 3.141592653589793 * static_cast<double>(k) * cycles));
     }
     return sum;
 }
@@ -25,7 +27,7 @@ float Harmonics(const std::vector<float>& amps, double cycles) {
 std::vector<float> SawAmps(int count, float brightness) {
     std::vector<float> amps;
     for (int k = 1; k <= count; k++) {
-        amps.push_back(std::exp(-(k - 1) / brightness) / k);
+        amps.push_back(std::exp(static_cast<float>(-(k - 1)) / brightness) / static_cast<float>(k));
     }
     return amps;
 }
@@ -33,7 +35,8 @@ std::vector<float> SawAmps(int count, float brightness) {
 std::vector<float> PulseAmps(int count, float duty, float brightness) {
     std::vector<float> amps;
     for (int k = 1; k <= count; k++) {
-        amps.push_back(std::sin(Pi * k * duty) * std::exp(-(k - 1) / brightness) / k);
+        amps.push_back(std::sin(Pi * static_cast<float>(k) * duty) *
+                       std::exp(static_cast<float>(-(k - 1)) / brightness) / static_cast<float>(k));
     }
     return amps;
 }
@@ -62,7 +65,7 @@ ModSample MakeKick() {
     std::vector<float> wave(static_cast<size_t>(0.3f * DrumRate));
     double phase = 0.0;
     for (size_t i = 0; i < wave.size(); i++) {
-        float t = i / DrumRate;
+        float t = static_cast<float>(i) / DrumRate;
         phase += (45.0 + 125.0 * Decay(t, 0.03f)) / DrumRate;
         float body = std::sin(2.0f * Pi * static_cast<float>(phase)) * Decay(t, 0.16f);
         float click = (t < 0.003f ? 1.0f - t / 0.003f : 0.0f) * 0.5f;
@@ -77,7 +80,7 @@ ModSample MakeSnare() {
     NoiseSource noise = MakeNoise(1201);
     OnePole bright = MakeOnePole(900.0f, DrumRate);
     for (size_t i = 0; i < wave.size(); i++) {
-        float t = i / DrumRate;
+        float t = static_cast<float>(i) / DrumRate;
         float tone = (std::sin(2.0f * Pi * 185.0f * t) + 0.5f * std::sin(2.0f * Pi * 330.0f * t)) *
                      Decay(t, 0.045f);
         float rattle = HighPass(bright, NextNoise(noise)) * Decay(t, 0.07f);
@@ -92,7 +95,7 @@ ModSample MakeHat(const char* name, float seconds, float tau, int volume, uint32
     NoiseSource noise = MakeNoise(seed);
     OnePole low = MakeOnePole(5000.0f, DrumRate);
     for (size_t i = 0; i < wave.size(); i++) {
-        float t = i / DrumRate;
+        float t = static_cast<float>(i) / DrumRate;
         // Square partials at inharmonic ratios give the metal; noise gives the hiss.
         float metal = 0.0f;
         for (float f : {3100.0f, 4530.0f, 5870.0f, 7210.0f}) {

@@ -5,13 +5,14 @@
 #include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
 #include "store/settings.h"
-#include "tools/level_preview/png_writer.h"
+#include "tools/common/png_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,11 @@
 static int Usage() {
     std::fprintf(stderr, "usage: level_preview LEVEL(1-25) 320|640 OUTPUT.png [SHEET]\n");
     return 2;
+}
+
+// Frame art lies in the sheet where it lies on the screen.
+static void DrawFrameArtPiece(const SheetRect& r) {
+    BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
 }
 
 static std::vector<uint8_t> ScreenPixels() {
@@ -72,9 +78,9 @@ int main(int argc, char** argv) {
     LevelIndex = level - 1;
     const LevelRecord& record = LevelTable[LevelIndex];
     TintSheet(record.TintR, record.TintG, record.TintB);
-    BlitScaled(SpriteSheet, 0, 0, 16, 240, 0, 0);
-    BlitScaled(SpriteSheet, 16, 0, 224, 16, 16, 0);
-    BlitScaled(SpriteSheet, 224, 0, 96, 240, 224, 0);
+    DrawFrameArtPiece(LeftWall);
+    DrawFrameArtPiece(TopWall);
+    DrawFrameArtPiece(RightWallAndPanel);
 
     ScrollX = ScrollY = 0;
     ScrollStepX = record.ScrollDX;
@@ -86,10 +92,11 @@ int main(int argc, char** argv) {
     DrawBrickField();
     // The right wall goes over the field as in a play frame: it hides the shadows of the
     // last column, which reach 8 pixels past the playfield.
-    BlitScaled(SpriteSheet, 224, 0, 8, 240, 224, 0);
-    BlitScaled(SpriteSheet, 224, 200, 24, 240, 224, 200);
+    DrawFrameArtPiece(RightWallOverField);
+    DrawFrameArtPiece(RightWallFootOverField);
 
-    bool written = WritePng(argv[3], Screen->w, Screen->h, ScreenPixels());
+    const std::vector<uint8_t> pixels = ScreenPixels();
+    bool written = WritePngFile(argv[3], Screen->w, Screen->h, 3, pixels.data());
     SDL_Quit();
     if (!written) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Tile = 100;
+constexpr int Tile = BackgroundTileSize;
 constexpr float Pi = 3.14159265f;
 
 int Wrap(int a) {
@@ -85,10 +85,11 @@ int TileLevel(int v, int x, int y) {
 } // namespace
 
 void DrawBackgrounds() {
-    for (int v = 0; v < 4; ++v) {
-        PaintSheet(640 + 200 * v, 0, 200, 400, [v](int i, int j) {
-            int k = TileLevel(v, i, j);
-            return j < 200 ? TintInShadow(k) : Tint(k);
-        });
+    for (int v = 0; v < BackgroundVariants; ++v) {
+        PaintSheet(BackgroundColumn + BackgroundVariantWidth * v, 0, BackgroundVariantWidth,
+                   2 * BackgroundPlainRow, [v](int i, int j) {
+                       int k = TileLevel(v, i, j);
+                       return j < BackgroundPlainRow ? TintInShadow(k) : Tint(k);
+                   });
     }
 }

@@ -140,8 +140,9 @@ int FlashPixel(int f, int i, int j, int s) {
     int k = BevelLevel(i, j, w - 1, h - 1, s, 7 + 2 * f);
     float u = Centre(i, s), v = Centre(j, s);
     float star = std::fabs(u - 8.0f) * std::fabs(v - 3.5f);
-    if (star < 0.6f + 0.5f * f && std::fabs(u - 8.0f) < 2.0f + f &&
-        std::fabs(v - 3.5f) < 1.5f + 0.5f * f) {
+    const float ff = static_cast<float>(f);
+    if (star < 0.6f + 0.5f * ff && std::fabs(u - 8.0f) < 2.0f + ff &&
+        std::fabs(v - 3.5f) < 1.5f + 0.5f * ff) {
         return IndexWhite;
     }
     return f == 3 ? Shade(RampGold, k + 2) : Shade(RampSteel, k);
@@ -188,23 +189,24 @@ int ShadowColour() {
 void DrawBricks() {
     for (const Pen& pen : BothPens) {
         for (int code = 1; code <= 8; ++code) {
-            PaintLogical(pen, 24, 56 + 8 * code, 16, 8,
+            PaintLogical(pen, Offset(PlainBrick, 0, BrickFrameStep * code),
                          [code](int i, int j, int s) { return PlainPixel(code, i, j, s); });
         }
-        for (int f = 0; f < 4; ++f) {
-            PaintLogical(pen, 56, 96 + 8 * f, 16, 8,
+        for (int f = 0; f < BrickFrames; ++f) {
+            const int down = BrickFrameStep * f;
+            PaintLogical(pen, Offset(BombBrickPicture, 0, down),
                          [f](int i, int j, int s) { return BombPixel(f, i, j, s); });
-            PaintLogical(pen, 56, 64 + 8 * f, 16, 8,
+            PaintLogical(pen, Offset(CountdownBrick, 0, down),
                          [f](int i, int j, int s) { return FlashPixel(f, i, j, s); });
-            PaintLogical(pen, 96, 64 + 8 * f, 16, 8,
+            PaintLogical(pen, Offset(OneWayDownPicture, 0, down),
                          [f](int i, int j, int s) { return OneWayPixel(true, f, i, j, s); });
-            PaintLogical(pen, 96, 96 + 8 * f, 16, 8,
+            PaintLogical(pen, Offset(OneWayUpPicture, 0, down),
                          [f](int i, int j, int s) { return OneWayPixel(false, f, i, j, s); });
         }
-        PaintLogical(pen, 40, 64, 16, 8, ToughPixel);
-        PaintLogical(pen, 40, 72, 16, 8, SolidPixel);
-        PaintLogical(pen, 40, 80, 16, 8, ArmouredPixel);
-        PaintLogical(pen, 72, 88, 16, 8, GrilleShadowPixel);
-        PaintLogical(pen, 72, 96, 16, 8, GrilleShadowPixel);
+        PaintLogical(pen, ToughBrickPicture, ToughPixel);
+        PaintLogical(pen, SolidBrickPicture, SolidPixel);
+        PaintLogical(pen, ArmouredBrickPicture, ArmouredPixel);
+        PaintLogical(pen, OneWayBrickShadow, GrilleShadowPixel);
+        PaintLogical(pen, Offset(OneWayBrickShadow, 0, BrickFrameStep), GrilleShadowPixel);
     }
 }

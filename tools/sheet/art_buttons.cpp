@@ -46,14 +46,14 @@ int BarPixel(float u, float v, int s, bool lit) {
 void DrawButtons() {
     for (const Pen& pen : BothPens) {
         for (int lit = 0; lit < 2; ++lit) {
-            int row = lit ? 68 : 48;
-            PaintLogical(pen, 132, row, 16, 20, [=](int i, int j, int s) {
+            int down = lit ? ButtonHighlightRows : 0;
+            PaintLogical(pen, Offset(ButtonLeftCap, 0, down), [=](int i, int j, int s) {
                 return BarPixel(Centre(i, s), Centre(j, s), s, lit);
             });
             // The middle is the same in every column, so it can be cut to any width.
-            PaintLogical(pen, 148, row, 48, 20,
+            PaintLogical(pen, Offset(ButtonMiddle, 0, down),
                          [=](int, int j, int s) { return BarPixel(40.0f, Centre(j, s), s, lit); });
-            PaintLogical(pen, 196, row, 16, 20, [=](int i, int j, int s) {
+            PaintLogical(pen, Offset(ButtonRightCap, 0, down), [=](int i, int j, int s) {
                 return BarPixel(64.0f + Centre(i, s), Centre(j, s), s, lit);
             });
         }

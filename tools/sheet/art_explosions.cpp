@@ -73,7 +73,9 @@ int ExplosionPixel(int n, float u, float v, int s) {
     if (smoke > 0.1f && t > 0.15f) {
         // Thinning smoke: a dither whose density falls with time.
         float density = smoke * (1.3f - t);
-        if (density > 0.35f || (density > 0.15f && (int(u * s) + int(v * s)) % 2 == 0)) {
+        if (density > 0.35f ||
+            (density > 0.15f &&
+             (int(u * static_cast<float>(s)) + int(v * static_cast<float>(s))) % 2 == 0)) {
             return Shade(RampSteel, 2 + int(smoke * 6.0f));
         }
     }
@@ -83,11 +85,13 @@ int ExplosionPixel(int n, float u, float v, int s) {
 } // namespace
 
 void DrawExplosions() {
-    for (int n = 0; n < 12; ++n) {
-        int a = n % 3, b = n / 3;
-        PaintSheet(788 + 64 * a, 400 + 48 * b, 64, 48,
+    for (int n = 0; n < ExplosionFrames; ++n) {
+        int a = n % ExplosionColumns, b = n / ExplosionColumns;
+        const SheetRect& f = ExplosionFine;
+        const SheetRect& c = ExplosionCoarse;
+        PaintSheet(Offset(f, f.W * a, f.H * b),
                    [n](int i, int j) { return ExplosionPixel(n, Centre(i, 2), Centre(j, 2), 2); });
-        PaintSheet(788 + 32 * a, 592 + 24 * b, 32, 24,
+        PaintSheet(Offset(c, c.W * a, c.H * b),
                    [n](int i, int j) { return ExplosionPixel(n, Centre(i, 1), Centre(j, 1), 1); });
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/sheet/art_glyphs.h"
 
+#include "gfx/text.h"
+
 #include "tools/sheet/art_panel.h"
 #include "tools/sheet/canvas.h"
 #include "tools/sheet/font_data.h"
@@ -13,7 +15,11 @@
 
 namespace {
 
-constexpr int GridColumns = 15;
+// The sheet position of glyph g's cell in a grid, moved by (dx, dy).
+void GlyphCell(const GlyphGrid& grid, int g, int dx, int dy, int& x, int& y) {
+    x = grid.OriginX + grid.CellW * (g % GlyphsPerRow) + dx;
+    y = grid.OriginY + grid.CellH * (g / GlyphsPerRow) + dy;
+}
 
 // Paints a glyph shape with its body at sheet (x, y): rows shaded from white at the top
 // to gold over the capital height capH, a bright rim on top edges, then either a dark drop
@@ -99,14 +105,14 @@ int SmallDigitPixel(int d, int i, int j, int s) {
     float on = DigitDistance(d, u, v, 2.0f, 2.0f, 6.0f, 13.5f, true);
     if (on < half) {
         float edge = half - on;
-        int k = edge < 0.45f / s ? 9 : (v < 7.8f ? 14 : 12);
+        int k = edge < 0.45f / static_cast<float>(s) ? 9 : (v < 7.8f ? 14 : 12);
         return Shade(RampCyan, k);
     }
     float off = DigitDistance(d, u, v, 2.0f, 2.0f, 6.0f, 13.5f, false);
     if (off < half * 0.8f) {
         return Shade(RampNavy, 8);
     }
-    if (on < half + 1.0f / s) {
+    if (on < half + 1.0f / static_cast<float>(s)) {
         return Shade(RampCyan, 2); // a soft glow around the lit strokes
     }
     return PanelPlain();
@@ -119,7 +125,7 @@ int LargeDigitPixel(int d, int i, int j, int s) {
     float dist = DigitDistance(d, u, v, 2.4f, 2.2f, 7.0f, 17.2f, true);
     if (dist < half) {
         int k = 15 - int(8.0f * (v - 1.0f) / 18.0f);
-        if (dist > half - 0.5f / s) {
+        if (dist > half - 0.5f / static_cast<float>(s)) {
             k -= 3;
         }
         return Shade(RampGold, k);
@@ -133,27 +139,28 @@ int LargeDigitPixel(int d, int i, int j, int s) {
 } // namespace
 
 void DrawGlyphGrids() {
-    for (int g = 0; g < 61; ++g) {
-        int col = g % GridColumns, row = g / GridColumns;
-        bool lastRow = row == 4; // overlaps the grid below: only the small grid has it
+    for (int g = 0; g <= GlyphLastCode - GlyphFirstCode; ++g) {
+        bool lastRow = g / GlyphsPerRow == 4; // overlaps the grid below: only the small grid has it
+        int x, y;
         if (!lastRow) {
-            PaintGlyph(GlyphBitmap(g, 2), 320 + 32 * col + 1, 480 + 28 * row + 4,
-                       2 * MediumCapHeight, true, true);
+            GlyphCell(GlyphGridLarge, g, 1, 4, x, y);
+            PaintGlyph(GlyphBitmap(g, 2), x, y, 2 * MediumCapHeight, true, true);
             // Rimmed too, so the large font stays readable over bricks at 320 x 240; the
             // rim's right column is the one the advance leaves free.
-            PaintGlyph(GlyphBitmap(g, 1), 320 + 16 * col + 1, 592 + 14 * row + 2, MediumCapHeight,
-                       true, false);
+            GlyphCell(GlyphGridMedium, g, 1, 2, x, y);
+            PaintGlyph(GlyphBitmap(g, 1), x, y, MediumCapHeight, true, false);
         }
-        PaintGlyph(GlyphBitmap(g, 0), 320 + 8 * col, 650 + 7 * row, TinyHeight, false, true);
+        GlyphCell(GlyphGridSmall, g, 0, 0, x, y);
+        PaintGlyph(GlyphBitmap(g, 0), x, y, TinyHeight, false, true);
     }
 }
 
 void DrawDigits() {
     for (const Pen& pen : BothPens) {
         for (int d = 0; d < 10; ++d) {
-            PaintLogical(pen, 24 + 8 * d, 48, 8, 16,
+            PaintLogical(pen, Offset(SmallDigit, SmallDigitStep * d, 0),
                          [d](int i, int j, int s) { return SmallDigitPixel(d, i, j, s); });
-            PaintLogical(pen, 112 + 10 * d, 108, 10, 20,
+            PaintLogical(pen, Offset(LargeDigit, LargeDigitStep * d, 0),
                          [d](int i, int j, int s) { return LargeDigitPixel(d, i, j, s); });
         }
     }
@@ -165,19 +172,20 @@ void DrawScoreMarkers() {
                            Shade(RampGold, 13), Shade(RampGold, 15)};
     for (const Pen& pen : BothPens) {
         int s = pen.Scale;
-        for (int row = 0; row < 10; ++row) {
+        for (int row = 0; row < ScoreGlyphRows; ++row) {
             int digit = row == 9 ? 0 : row + 1;
-            Bitmap b = TinyGlyphBitmap(16 + digit, s);
-            for (int a = 0; a < 5; ++a) {
-                PaintLogical(pen, 112 + 4 * a, 48 + 6 * row, 4, 6, [&](int i, int j, int) {
-                    if (b.At(i, j)) {
-                        return colour[a];
-                    }
-                    if (b.At(i - 1, j - 1) || b.At(i - 1, j) || b.At(i, j - 1)) {
-                        return IndexBlack;
-                    }
-                    return IndexKey;
-                });
+            Bitmap b = TinyGlyphBitmap('0' + digit - GlyphFirstCode, s);
+            for (int a = 0; a < ScoreGlyphColumns; ++a) {
+                PaintLogical(pen, Offset(ScoreGlyph, ScoreGlyph.W * a, ScoreGlyph.H * row),
+                             [&](int i, int j, int) {
+                                 if (b.At(i, j)) {
+                                     return colour[a];
+                                 }
+                                 if (b.At(i - 1, j - 1) || b.At(i - 1, j) || b.At(i, j - 1)) {
+                                     return IndexBlack;
+                                 }
+                                 return IndexKey;
+                             });
             }
         }
     }

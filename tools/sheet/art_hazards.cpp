@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float Pi = 3.14159265f;
-constexpr int Frames = 7;
+constexpr int Frames = HazardFrames;
 
 struct Vec {
     float X, Y, Z;
@@ -123,13 +123,14 @@ int HazardPixel(int look, int f, int i, int j, int s) {
 
 void DrawHazards() {
     for (const Pen& pen : BothPens) {
-        for (int look = 0; look < 3; ++look) {
+        for (int look = 0; look < HazardLooks; ++look) {
+            const int down = HazardFrame.H * look;
             for (int f = 0; f < Frames; ++f) {
-                PaintLogical(pen, 24 + 16 * f, 152 + 16 * look, 16, 16,
+                PaintLogical(pen, Offset(HazardFrame, HazardFrame.W * f, down),
                              [=](int i, int j, int s) { return HazardPixel(look, f, i, j, s); });
             }
             // The shadow is the outline of the middle frame.
-            PaintLogical(pen, 136, 152 + 16 * look, 16, 16, [=](int i, int j, int s) {
+            PaintLogical(pen, Offset(HazardShadow, 0, down), [=](int i, int j, int s) {
                 return HazardPixel(look, 3, i, j, s) != IndexKey ? ShadowColour() : IndexKey;
             });
         }

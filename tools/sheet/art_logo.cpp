@@ -149,6 +149,6 @@ int LogoPixel(int i, int j, int s) {
 
 void DrawLogo() {
     BuildSegments();
-    PaintSheet(1104, 400, 336, 148, [](int i, int j) { return LogoPixel(i, j, 2); });
-    PaintSheet(1104, 592, 168, 74, [](int i, int j) { return LogoPixel(i, j, 1); });
+    PaintSheet(TitleLogoFine, [](int i, int j) { return LogoPixel(i, j, 2); });
+    PaintSheet(TitleLogoCoarse, [](int i, int j) { return LogoPixel(i, j, 1); });
 }

@@ -156,11 +156,11 @@ int CapsulePixel(int k, int i, int j, int s) {
 
 void DrawBall() {
     for (const Pen& pen : BothPens) {
-        for (int f = 0; f < 8; ++f) {
-            PaintLogical(pen, 16, 16 + 8 * f, 8, 8,
+        for (int f = 0; f < BallFrames; ++f) {
+            PaintLogical(pen, Offset(BallFrame, 0, BallFrameStep * f),
                          [f](int i, int j, int s) { return BallPixel(f, i, j, s); });
         }
-        PaintLogical(pen, 72, 80, 8, 8, [](int i, int j, int s) {
+        PaintLogical(pen, BallShadow, [](int i, int j, int s) {
             return InBall(Centre(i, s), Centre(j, s)) ? ShadowColour() : IndexKey;
         });
     }
@@ -168,44 +168,46 @@ void DrawBall() {
 
 void DrawPaddle() {
     for (const Pen& pen : BothPens) {
-        PaintLogical(pen, 24, 16, 48, 16,
+        PaintLogical(pen, PaddleStrip,
                      [](int i, int j, int s) { return PaddlePixel(i, j, s, false); });
-        PaintLogical(pen, 24, 32, 48, 16,
+        PaintLogical(pen, PaddleShadowStrip,
                      [](int i, int j, int s) { return PaddlePixel(i, j, s, true); });
     }
 }
 
 void DrawGun() {
     for (const Pen& pen : BothPens) {
-        for (int g = 0; g < 4; ++g) {
-            PaintLogical(pen, 88, 64 + 8 * g, 8, 8,
+        for (int g = 0; g < GunTurretFrames; ++g) {
+            PaintLogical(pen, Offset(GunTurret, 0, GunTurret.H * g),
                          [g](int i, int j, int s) { return GunPixel(g, i, j, s); });
         }
-        PaintLogical(pen, 88, 96, 8, 16, ShotPixel);
+        PaintLogical(pen, ShotPicture, ShotPixel);
     }
 }
 
 void DrawCapsules() {
     for (const Pen& pen : BothPens) {
-        int s = pen.Scale;
-        for (int k = 1; k <= 9; ++k) {
-            PaintLogical(pen, 8 + 16 * k, 128, 16, 8,
+        const int scale = pen.Scale;
+        for (int k = 1; k <= CapsuleKinds; ++k) {
+            PaintLogical(pen, Offset(CapsuleBody, CapsuleKindStep * k, 0),
                          [k](int i, int j, int s) { return CapsulePixel(k, i, j, s); });
             // The label strip: the letter every 8 rows, so each 8-row window of it shows
             // one letter rolling upward.
-            Bitmap b = TinyGlyphBitmap(GlyphOf(CapsuleLetters[k - 1]), s);
-            PaintLogical(pen, 8 + 16 * k, 136, 16, 15, [&](int i, int j, int) {
-                int x = i - 6 * s, y = j % (8 * s) - s;
-                if (b.At(x, y)) {
-                    return IndexWhite;
-                }
-                if (b.At(x - 1, y - 1) || b.At(x - 1, y) || b.At(x, y - 1)) {
-                    return IndexBlack;
-                }
-                return IndexKey;
-            });
+            Bitmap b = TinyGlyphBitmap(GlyphOf(CapsuleLetters[k - 1]), scale);
+            const SheetRect label = Offset(CapsuleLabel, CapsuleKindStep * k, 0);
+            PaintLogical(pen, label.X, label.Y, label.W, label.H + CapsuleLabelRolls - 1,
+                         [&](int i, int j, int) {
+                             int x = i - 6 * scale, y = j % (8 * scale) - scale;
+                             if (b.At(x, y)) {
+                                 return IndexWhite;
+                             }
+                             if (b.At(x - 1, y - 1) || b.At(x - 1, y) || b.At(x, y - 1)) {
+                                 return IndexBlack;
+                             }
+                             return IndexKey;
+                         });
         }
-        PaintLogical(pen, 72, 72, 16, 8, [](int i, int j, int s) {
+        PaintLogical(pen, CapsuleShadow, [](int i, int j, int s) {
             return InCapsule(Centre(i, s), Centre(j, s)) ? ShadowColour() : IndexKey;
         });
     }

@@ -40,9 +40,10 @@ int PillarPixel(int i, int, int s) {
     return Shade(RampSteel, CylinderLevel((u - 4.0f) / 4.0f, 8));
 }
 
-// A recessed frame one logical pixel outside the cell (x, y, w, h).
-void CellFrame(const Pen& pen, int x, int y, int w, int h) {
-    PaintLogical(pen, x - 2, y - 2, w + 4, h + 4, [&](int i, int j, int s) {
+// A recessed frame one logical pixel outside the cell.
+void CellFrame(const Pen& pen, const SheetRect& cell) {
+    const int w = cell.W, h = cell.H;
+    PaintLogical(pen, cell.X - 2, cell.Y - 2, w + 4, h + 4, [&](int i, int j, int s) {
         int W = (w + 4) * s, H = (h + 4) * s;
         int l = std::min(i, j), r = std::min(W - 1 - i, H - 1 - j);
         if (l < s) {
@@ -110,19 +111,19 @@ void DrawPanelAt(const Pen& pen) {
         }
         return Shade(RampSteel, lvl);
     });
-    PaintLogical(pen, 240, 0, 16, 24, HousingPixel);
-    PaintLogical(pen, 240, 216, 16, 24, HousingPixel);
+    PaintLogical(pen, ExitDoorBacking, HousingPixel);
+    PaintLogical(pen, ExitDoorHousing, HousingPixel);
     PaintLogical(pen, 304, 0, 16, 16, [](int i, int j, int s) {
         int b = Bolt(Centre(i, s), Centre(j, s), 8.0f, 8.0f, s);
         return b != Keep ? b : Shade(RampSteel, BevelLevel(i, j, 16 * s, 16 * s, s, 8));
     });
     Emblem(pen);
     PaintText(pen, "SCORE", 256, 104, TextEngraved);
-    CellFrame(pen, 256, 120, 40, 16);
+    CellFrame(pen, ScoreCell);
     PaintText(pen, "LIVES", 254, 148, TextEngraved);
-    CellFrame(pen, 266, 164, 16, 16);
+    CellFrame(pen, LivesCell);
     PaintText(pen, "LEVEL", 254, 192, TextEngraved);
-    CellFrame(pen, 266, 208, 16, 16);
+    CellFrame(pen, LevelCell);
 }
 
 } // namespace

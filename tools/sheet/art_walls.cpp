@@ -34,7 +34,7 @@ int WallPixel(int along, int across, int s) {
         if (b != Keep) {
             return b;
         }
-        int i = across, j = int((period - 16.0f) * s);
+        int i = across, j = int((period - 16.0f) * static_cast<float>(s));
         return Shade(RampSteel, BevelLevel(j, i, 8 * s, 16 * s, s, 8));
     }
     if (u < 1.0f) {
@@ -70,15 +70,17 @@ int CornerPixel(int i, int j, int s) {
 }
 
 void DrawWallsAt(const Pen& pen) {
-    PaintLogical(pen, 0, 0, 16, 240, [](int i, int j, int s) { return WallPixel(j, i, s); });
-    PaintLogical(pen, 224, 0, 16, 240, [](int i, int j, int s) { return WallPixel(j, i, s); });
-    PaintLogical(pen, 16, 0, 208, 16,
-                 [](int i, int j, int s) { return WallPixel(i + 16 * s, j, s); });
-    PaintLogical(pen, 0, 0, 16, 16, CornerPixel);
-    PaintLogical(pen, 224, 0, 16, 16, CornerPixel);
+    auto along = [](int i, int j, int s) { return WallPixel(j, i, s); };
+    PaintLogical(pen, LeftWall, along);
+    PaintLogical(pen, RightWall, along);
+    // The top wall between the two side walls, its pattern running on from the left wall.
+    const SheetRect top = {TopWall.X, TopWall.Y, RightWall.X - TopWall.X, TopWall.H};
+    PaintLogical(pen, top, [](int i, int j, int s) { return WallPixel(i + TopWall.X * s, j, s); });
+    PaintLogical(pen, LeftWall.X, LeftWall.Y, LeftWall.W, TopWall.H, CornerPixel);
+    PaintLogical(pen, RightWall.X, RightWall.Y, RightWall.W, TopWall.H, CornerPixel);
 }
 
-// The gate housing (x 104-135 of the top wall): two posts around a 16-wide opening.
+// The gate housing (x 104-135 of the top wall): two posts around the gate's opening.
 void DrawGateHousing(const Pen& pen) {
     auto post = [](int i, int j, int s) {
         int b = BoltPixel(Centre(i, s), Centre(j, s), 4.0f, 8.0f, 1.8f, s);
@@ -87,8 +89,8 @@ void DrawGateHousing(const Pen& pen) {
         }
         return Shade(RampSteel, BevelLevel(i, j, 8 * s, 16 * s, s, 7));
     };
-    PaintLogical(pen, 104, 0, 8, 16, post);
-    PaintLogical(pen, 128, 0, 8, 16, post);
+    PaintLogical(pen, TopGate.X - 8, TopGate.Y, 8, TopGate.H, post);
+    PaintLogical(pen, TopGate.X + TopGate.W, TopGate.Y, 8, TopGate.H, post);
 }
 
 // The gate strip at x 112-127, y 0-31: the shutter on top, the open shaft below. The game
@@ -161,15 +163,15 @@ void DrawWalls() {
 
 void DrawTopGate() {
     for (const Pen& pen : BothPens) {
-        PaintLogical(pen, 112, 0, 16, 32, GatePixel);
+        PaintLogical(pen, TopGateStrip, GatePixel);
     }
 }
 
 void DrawExitDoor() {
     for (const Pen& pen : BothPens) {
-        PaintLogical(pen, 224, 216, 16, 16, HatchPixel);
-        for (int f = 0; f < 3; ++f) {
-            PaintLogical(pen, 208 - 16 * f, 216, 16, 16,
+        PaintLogical(pen, ExitDoorWindow, HatchPixel);
+        for (int f = 0; f < ExitDoorOpenFrames; ++f) {
+            PaintLogical(pen, Offset(ExitDoorOpenFrame, -ExitDoorOpenFrame.W * f, 0),
                          [f](int i, int j, int s) { return OpenDoorPixel(i, j, s, f); });
         }
     }

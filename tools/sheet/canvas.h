@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-constexpr int SheetWidth = 1440;
-constexpr int SheetHeight = 720;
+#include "gfx/sheet_layout.h"
 
 extern uint8_t SheetPixels[SheetHeight][SheetWidth];
 
@@ -14,8 +13,8 @@ struct Pen {
     int OriginX, OriginY, Scale;
 };
 
-constexpr Pen FinePen = {0, 0, 2};
-constexpr Pen CoarsePen = {0, 480, 1};
+constexpr Pen FinePen = {FineCopy.X, FineCopy.Y, 2};
+constexpr Pen CoarsePen = {CoarseCopy.X, CoarseCopyRow, 1};
 constexpr Pen BothPens[2] = {FinePen, CoarsePen};
 
 // Leaves a pixel as it is when a painter returns this.
@@ -41,6 +40,10 @@ template <class Painter> void PaintSheet(int x, int y, int w, int h, Painter pai
     }
 }
 
+template <class Painter> void PaintSheet(const SheetRect& r, Painter painter) {
+    PaintSheet(r.X, r.Y, r.W, r.H, painter);
+}
+
 // Paints the logical rectangle (lx, ly, lw, lh) of one copy at that copy's resolution:
 // painter(i, j, s) gets the offset in sheet pixels and the copy's scale s.
 template <class Painter>
@@ -48,6 +51,10 @@ void PaintLogical(const Pen& pen, int lx, int ly, int lw, int lh, Painter painte
     int s = pen.Scale;
     PaintSheet(pen.OriginX + lx * s, pen.OriginY + ly * s, lw * s, lh * s,
                [&](int i, int j) { return painter(i, j, s); });
+}
+
+template <class Painter> void PaintLogical(const Pen& pen, const SheetRect& r, Painter painter) {
+    PaintLogical(pen, r.X, r.Y, r.W, r.H, painter);
 }
 
 // Copies a sheet-pixel rectangle to another place.

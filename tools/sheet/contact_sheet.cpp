@@ -1,8 +1,9 @@
 // Renders the sheet for review: both copies enlarged, the direct-blit areas, and play
 // and title screens composed from it at both resolutions.
 // Usage: contact_sheet SHEET.bmp OUTPUT_DIRECTORY
-#include "tools/sheet/bmp_reader.h"
-#include "tools/sheet/png_writer.h"
+#include "gfx/sheet_layout.h"
+#include "tools/common/png_file.h"
+#include "tools/sheet/bmp_file.h"
 #include "tools/sheet/preview_scenes.h"
 
 #include <cstdio>
@@ -10,8 +11,13 @@
 
 namespace {
 
+bool WritePng(const std::string& path, const RgbImage& image) {
+    return WritePngFile(path, image.W, image.H, 3, image.Pixels.data());
+}
+
 // The rectangle enlarged by a whole factor; the colour key shows as a dark checkerboard.
-RgbImage Enlarge(const IndexedImage& sheet, int x, int y, int w, int h, int factor) {
+RgbImage Enlarge(const IndexedImage& sheet, const SheetRect& area, int factor) {
+    const int x = area.X, y = area.Y, w = area.W, h = area.H;
     RgbImage out;
     out.W = w * factor;
     out.H = h * factor;
@@ -57,16 +63,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     IndexedImage sheet;
-    if (!ReadIndexedBmp(argv[1], sheet) || sheet.W < 1440 || sheet.H < 720) {
+    if (!ReadIndexedBmp(argv[1], sheet) || sheet.W < SheetWidth || sheet.H < SheetHeight) {
         std::printf("cannot read %s\n", argv[1]);
         return 1;
     }
     std::string dir = argv[2];
-    bool ok = WritePng(dir + "/sheet_fine.png", Enlarge(sheet, 0, 0, 640, 480, 2));
-    ok = WritePng(dir + "/sheet_coarse.png", Enlarge(sheet, 0, 480, 320, 240, 4)) && ok;
-    ok = WritePng(dir + "/sheet_fonts.png", Enlarge(sheet, 320, 480, 480, 205, 2)) && ok;
-    ok = WritePng(dir + "/sheet_backgrounds.png", Enlarge(sheet, 640, 0, 800, 400, 1)) && ok;
-    ok = WritePng(dir + "/sheet_effects_logo.png", Enlarge(sheet, 788, 400, 652, 288, 2)) && ok;
+    // The explosions and the logo, fine and coarse copies, to the sheet's right edge.
+    const SheetRect effects = {ExplosionFine.X, ExplosionFine.Y, SheetWidth - ExplosionFine.X,
+                               ExplosionCoarse.Y +
+                                   ExplosionCoarse.H * ExplosionFrames / ExplosionColumns -
+                                   ExplosionFine.Y};
+    bool ok = WritePng(dir + "/sheet_fine.png", Enlarge(sheet, FineCopy, 2));
+    ok = WritePng(dir + "/sheet_coarse.png", Enlarge(sheet, CoarseCopy, 4)) && ok;
+    ok = WritePng(dir + "/sheet_fonts.png", Enlarge(sheet, GlyphGridArea, 2)) && ok;
+    ok = WritePng(dir + "/sheet_backgrounds.png", Enlarge(sheet, BackgroundArea, 1)) && ok;
+    ok = WritePng(dir + "/sheet_effects_logo.png", Enlarge(sheet, effects, 2)) && ok;
     for (int factor = 1; factor <= 2; ++factor) {
         const char* size = factor == 2 ? "640x480" : "320x240";
         PreviewScreen screen;

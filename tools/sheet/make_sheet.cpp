@@ -9,7 +9,7 @@
 #include "tools/sheet/art_objects.h"
 #include "tools/sheet/art_panel.h"
 #include "tools/sheet/art_walls.h"
-#include "tools/sheet/bmp_writer.h"
+#include "tools/sheet/bmp_file.h"
 #include "tools/sheet/canvas.h"
 #include "tools/sheet/palette.h"
 
@@ -39,7 +39,16 @@ int main(int argc, char** argv) {
     DrawHazards();
     DrawExplosions();
     DrawLogo();
-    if (!WriteSheetBmp(argv[1])) {
+    IndexedImage sheet;
+    sheet.W = SheetWidth;
+    sheet.H = SheetHeight;
+    sheet.Index.assign(&SheetPixels[0][0], &SheetPixels[0][0] + sizeof SheetPixels);
+    for (int c = 0; c < 256; ++c) {
+        sheet.Palette[c][0] = Palette[c].R;
+        sheet.Palette[c][1] = Palette[c].G;
+        sheet.Palette[c][2] = Palette[c].B;
+    }
+    if (!WriteIndexedBmp(argv[1], sheet)) {
         std::printf("cannot write %s\n", argv[1]);
         return 1;
     }

@@ -2,10 +2,27 @@
 
 namespace {
 
+// Frame art lies in the sheet where it lies on the screen.
+void FramePiece(PreviewScreen& s, const SheetRect& r) {
+    PreviewPicture(s, r, r.X, r.Y);
+}
+
 void Frame(PreviewScreen& s) {
-    PreviewScaled(s, 0, 0, 16, 240, 0, 0);
-    PreviewScaled(s, 16, 0, 224, 16, 16, 0);
-    PreviewScaled(s, 224, 0, 96, 240, 224, 0);
+    FramePiece(s, LeftWall);
+    FramePiece(s, TopWall);
+    FramePiece(s, RightWallAndPanel);
+}
+
+// A paddle (or its shadow) of width w cut from a strip: its left and right w/2 pixels.
+void Paddle(PreviewScreen& s, const SheetRect& strip, int x, int y, int w) {
+    PreviewScaled(s, x, y, w / 2, strip.H, strip.X, strip.Y);
+    PreviewScaled(s, x + w / 2, y, w / 2, strip.H, strip.X + strip.W - w / 2, strip.Y);
+}
+
+void Panel(PreviewScreen& s, int score, int lives, int level) {
+    PreviewNumber(s, score, ScoreCell.X, ScoreCell.Y, 5, false);
+    PreviewNumber(s, lives, LivesCell.X, LivesCell.Y, 2, false);
+    PreviewNumber(s, level, LevelCell.X, LevelCell.Y, 2, false);
 }
 
 // A brick row layout: plain colours with a few special bricks.
@@ -24,7 +41,8 @@ int BrickAt(int r, int c) {
 }
 
 void Bricks(PreviewScreen& s, int variant, int scrollX, int scrollY, int frame) {
-    int base = 640 + 200 * variant;
+    int base = BackgroundColumn + BackgroundVariantWidth * variant;
+    const int tile = BackgroundTileSize;
     for (int c = 0; c < 13; ++c) {
         for (int r = 0; r < 14; ++r) {
             int code = BrickAt(r, c);
@@ -33,40 +51,39 @@ void Bricks(PreviewScreen& s, int variant, int scrollX, int scrollY, int frame) 
             }
             int x = 16 * c, y = 8 * r;
             if (code == 30 || code == 31) {
-                PreviewScaled(s, x + 24, y + 20, 16, 8, 72, 88 + 8 * (code - 30));
+                PreviewPicture(s, Offset(OneWayBrickShadow, 0, BrickFrameStep * (code - 30)),
+                               x + 24, y + 20);
             } else if (s.Factor == 1) {
-                PreviewDirect(s, x + 24, y + 20, 16, 8, base + (16 * c + scrollX + 8) % 100,
-                              (8 * r + scrollY + 4) % 100);
+                PreviewDirect(s, x + 24, y + 20, 16, 8, base + (16 * c + scrollX + 8) % tile,
+                              (8 * r + scrollY + 4) % tile);
             } else {
                 PreviewDirect(s, 2 * x + 48, 2 * y + 40, 32, 16,
-                              base + (32 * c + scrollX + 16) % 100, (16 * r + scrollY + 8) % 100);
+                              base + (32 * c + scrollX + 16) % tile, (16 * r + scrollY + 8) % tile);
             }
-            int sx = 24, sy = 56 + 8 * code;
+            SheetRect picture = Offset(PlainBrick, 0, BrickFrameStep * code);
             if (code == 9) {
-                sx = 56, sy = 96 + 8 * (frame / 3 % 4);
+                picture = Offset(BombBrickPicture, 0, BrickFrameStep * (frame / 3 % BrickFrames));
             } else if (code == 10) {
-                sx = 40, sy = 64;
+                picture = ToughBrickPicture;
             } else if (code == 20) {
-                sx = 40, sy = 72;
+                picture = SolidBrickPicture;
             } else if (code == 30 || code == 31) {
-                sx = 96, sy = 64 + 32 * (code - 30) + 8 * (frame / 4 % 4);
+                picture = Offset(code == 30 ? OneWayDownPicture : OneWayUpPicture, 0,
+                                 BrickFrameStep * (frame / 4 % BrickFrames));
             } else if (code == 40 || code == 60) {
-                sx = 40, sy = 80;
+                picture = ArmouredBrickPicture;
             } else if (code > 10) {
-                sx = 56, sy = 64 + 8 * (code % 10 / 3);
+                picture = Offset(CountdownBrick, 0, BrickFrameStep * (code % 10 / 3));
             }
-            PreviewScaled(s, x + 16, y + 16, 16, 8, sx, sy);
+            PreviewPicture(s, picture, x + 16, y + 16);
         }
     }
 }
 
 void Explosion(PreviewScreen& s, int step, int x, int y) {
-    int a = step / 2 % 3, b = step / 6;
-    if (s.Factor == 2) {
-        PreviewDirect(s, 2 * x, 2 * y, 64, 48, 788 + 64 * a, 400 + 48 * b);
-    } else {
-        PreviewDirect(s, x, y, 32, 24, 788 + 32 * a, 592 + 24 * b);
-    }
+    int a = step / 2 % ExplosionColumns, b = step / 6;
+    const SheetRect& f = s.Factor == 2 ? ExplosionFine : ExplosionCoarse;
+    PreviewDirectPicture(s, Offset(f, f.W * a, f.H * b), s.Factor * x, s.Factor * y);
 }
 
 } // namespace
@@ -78,33 +95,30 @@ void ComposePlay(PreviewScreen& s, int level) {
     Frame(s);
     PreviewBackground(s, variant, scrollX, scrollY);
     // Shadows of the moving things.
-    PreviewScaled(s, 158, 174, 16, 8, 72, 72);
-    PreviewScaled(s, 126, 164, 8, 8, 72, 80);
-    PreviewScaled(s, 68, 194, 8, 8, 72, 80);
-    PreviewScaled(s, 108, 220, 20, 16, 24, 32);
-    PreviewScaled(s, 128, 220, 20, 16, 52, 32);
-    PreviewScaled(s, 188, 134, 16, 16, 136, 152 + 16 * look);
-    PreviewScaled(s, 112, 0, 16, 16, 112, 8);
+    PreviewPicture(s, CapsuleShadow, 158, 174);
+    PreviewPicture(s, BallShadow, 126, 164);
+    PreviewPicture(s, BallShadow, 68, 194);
+    Paddle(s, PaddleShadowStrip, 108, 220, 40);
+    PreviewPicture(s, Offset(HazardShadow, 0, HazardShadow.H * look), 188, 134);
+    PreviewPicture(s, Offset(TopGate, 0, 8), TopGate.X, TopGate.Y);
     Bricks(s, variant, scrollX, scrollY, 5);
-    PreviewScaled(s, 150, 170, 16, 8, 8 + 16 * 5, 128);
-    PreviewScaled(s, 150, 170, 16, 8, 8 + 16 * 5, 136 + 2);
-    PreviewScaled(s, 180, 130, 16, 16, 24 + 16 * 2, 152 + 16 * look);
-    PreviewScaled(s, 80, 150, 8, 16, 88, 96);
-    PreviewScaled(s, 96, 170, 8, 16, 88, 96);
+    PreviewPicture(s, Offset(CapsuleBody, CapsuleKindStep * 5, 0), 150, 170);
+    PreviewPicture(s, Offset(CapsuleLabel, CapsuleKindStep * 5, 2), 150, 170);
+    PreviewPicture(s, Offset(HazardFrame, HazardFrame.W * 2, HazardFrame.H * look), 180, 130);
+    PreviewPicture(s, ShotPicture, 80, 150);
+    PreviewPicture(s, ShotPicture, 96, 170);
     Explosion(s, 4, 30, 140);
-    PreviewScaled(s, 70, 200, 4, 6, 112 + 4 * 4, 48 + 6 * 2);
-    PreviewScaled(s, 74, 200, 4, 6, 112 + 4 * 4, 48 + 6 * 9);
-    PreviewScaled(s, 118, 160, 8, 8, 16, 16 + 8);
-    PreviewScaled(s, 60, 190, 8, 8, 16, 16 + 8 * 5);
-    PreviewScaled(s, 224, 0, 8, 240, 224, 0);
-    PreviewScaled(s, 240, 216, 16, 24, 240, 0);
-    PreviewScaled(s, 224, 216, 16, 16, 192, 216);
-    PreviewScaled(s, 100, 216, 20, 16, 24, 16);
-    PreviewScaled(s, 120, 216, 20, 16, 52, 16);
-    PreviewScaled(s, 116, 216, 8, 8, 88, 64 + 24);
-    PreviewNumber(s, 12340, 256, 120, 5, false);
-    PreviewNumber(s, 3, 266, 164, 2, false);
-    PreviewNumber(s, level + 1, 266, 208, 2, false);
+    PreviewPicture(s, Offset(ScoreGlyph, ScoreGlyph.W * 4, ScoreGlyph.H * 2), 70, 200);
+    PreviewPicture(s, Offset(ScoreGlyph, ScoreGlyph.W * 4, ScoreGlyph.H * 9), 74, 200);
+    PreviewPicture(s, Offset(BallFrame, 0, BallFrameStep), 118, 160);
+    PreviewPicture(s, Offset(BallFrame, 0, BallFrameStep * 5), 60, 190);
+    FramePiece(s, RightWallOverField);
+    PreviewPicture(s, ExitDoorBacking, ExitDoorHousing.X, ExitDoorHousing.Y);
+    PreviewPicture(s, Offset(ExitDoorOpenFrame, -ExitDoorOpenFrame.W, 0), ExitDoorWindow.X,
+                   ExitDoorWindow.Y);
+    Paddle(s, PaddleStrip, 100, 216, 40);
+    PreviewPicture(s, Offset(GunTurret, 0, GunTurret.H * 3), 116, 216);
+    Panel(s, 12340, 3, level + 1);
     if (level == 3) {
         PreviewText(s, "GAME-OVER", 84, 60, false);
         PreviewText(s, "NEW HIGH SCORE! ENTER YOUR NAME", 50, 76, true);
@@ -121,19 +135,14 @@ void ComposeTitle(PreviewScreen& s) {
     OpenPreview(s, *s.Sheet, s.Factor, 150, 100, 180);
     Frame(s);
     PreviewBackground(s, 0, 40, 40);
-    if (s.Factor == 2) {
-        PreviewDirect(s, 80, 100, 336, 148, 1104, 400);
-    } else {
-        PreviewDirect(s, 40, 50, 168, 74, 1104, 592);
-    }
+    PreviewDirectPicture(s, s.Factor == 2 ? TitleLogoFine : TitleLogoCoarse, 40 * s.Factor,
+                         50 * s.Factor);
     PreviewButton(s, 80, 150, 80, "OPTIONS", true, 0);
     PreviewButton(s, 80, 174, 80, "START", false, 0);
     PreviewText(s, "CLICK START OR PRESS C!", 64, 218, true);
     PreviewText(s, "VERSION 1.0 (C) QUENVARIX", 64, 228, true);
     PreviewText(s, "HIGH SCORE: 0123456789", 24, 24, true);
-    PreviewNumber(s, 0, 256, 120, 5, false);
-    PreviewNumber(s, 3, 266, 164, 2, false);
-    PreviewNumber(s, 0, 266, 208, 2, false);
+    Panel(s, 0, 3, 0);
 }
 
 void ComposeScores(PreviewScreen& s) {
@@ -148,7 +157,5 @@ void ComposeScores(PreviewScreen& s) {
         PreviewText(s, names[i], 142, 72 + 20 * i, false);
     }
     PreviewText(s, "SPECIAL THANKS TO: MNW CG O0DQ IL1 S5 Z2 B8 UV", 20, 226, true);
-    PreviewNumber(s, 0, 256, 120, 5, false);
-    PreviewNumber(s, 3, 266, 164, 2, false);
-    PreviewNumber(s, 0, 266, 208, 2, false);
+    Panel(s, 0, 3, 0);
 }

@@ -1,5 +1,7 @@
 #include "tools/sheet/preview_screen.h"
 
+#include "gfx/text.h"
+
 #include <cstring>
 
 void OpenPreview(PreviewScreen& screen, const IndexedImage& sheet, int factor, int r, int g,
@@ -40,36 +42,49 @@ void PreviewScaled(PreviewScreen& screen, int x, int y, int w, int h, int sx, in
     if (screen.Factor == 2) {
         PreviewDirect(screen, 2 * x, 2 * y, 2 * w, 2 * h, 2 * sx, 2 * sy);
     } else {
-        PreviewDirect(screen, x, y, w, h, sx, sy + 480);
+        PreviewDirect(screen, x, y, w, h, sx, sy + CoarseCopyRow);
     }
 }
 
+void PreviewPicture(PreviewScreen& screen, const SheetRect& r, int x, int y) {
+    PreviewScaled(screen, x, y, r.W, r.H, r.X, r.Y);
+}
+
+void PreviewDirectPicture(PreviewScreen& screen, const SheetRect& r, int x, int y) {
+    PreviewDirect(screen, x, y, r.W, r.H, r.X, r.Y);
+}
+
 void PreviewBackground(PreviewScreen& screen, int variant, int scrollX, int scrollY) {
-    int a = 16 * screen.Factor, base = 640 + 200 * variant;
+    int a = 16 * screen.Factor, base = BackgroundColumn + BackgroundVariantWidth * variant;
+    const int tile = BackgroundTileSize;
     for (int y = a; y < 240 * screen.Factor; ++y) {
         for (int x = a; x < 224 * screen.Factor; ++x) {
             bool shaded = x < 2 * a || y < a + a / 2;
-            int tx = (x - a + scrollX) % 100, ty = (y - a + scrollY) % 100;
-            PreviewDirect(screen, x, y, 1, 1, base + tx, ty + (shaded ? 0 : 200));
+            int tx = (x - a + scrollX) % tile, ty = (y - a + scrollY) % tile;
+            PreviewDirect(screen, x, y, 1, 1, base + tx, ty + (shaded ? 0 : BackgroundPlainRow));
         }
     }
 }
 
 void PreviewText(PreviewScreen& screen, const char* text, int x, int y, bool small) {
     for (int i = 0; text[i]; ++i) {
-        int g = text[i] - 32;
-        if (g < 0 || g > 60) {
+        int g = text[i] - GlyphFirstCode;
+        if (g < 0 || g > GlyphLastCode - GlyphFirstCode) {
             continue;
         }
-        int col = g % 15, row = g / 15;
+        int col = g % GlyphsPerRow, row = g / GlyphsPerRow;
+        auto glyph = [&](const GlyphGrid& grid, int at, int top) {
+            PreviewDirect(screen, at, top, grid.Size, grid.Size, grid.OriginX + grid.CellW * col,
+                          grid.OriginY + grid.CellH * row);
+        };
         if (screen.Factor == 2 && !small) {
-            PreviewDirect(screen, 2 * x + 16 * i, 2 * y, 28, 28, 320 + 32 * col, 480 + 28 * row);
+            glyph(GlyphGridLarge, 2 * x + 16 * i, 2 * y);
         } else if (screen.Factor == 2 || !small) {
             int step = small ? 8 : 8 * screen.Factor;
             int ox = screen.Factor == 2 ? 2 * x : x, oy = screen.Factor == 2 ? 2 * y : y;
-            PreviewDirect(screen, ox + step * i, oy, 14, 14, 320 + 16 * col, 592 + 14 * row);
+            glyph(GlyphGridMedium, ox + step * i, oy);
         } else {
-            PreviewDirect(screen, x + 4 * i, y, 7, 7, 320 + 8 * col, 650 + 7 * row);
+            glyph(GlyphGridSmall, x + 4 * i, y);
         }
     }
 }
@@ -80,9 +95,9 @@ void PreviewNumber(PreviewScreen& screen, int value, int x, int y, int digits, b
         value /= 10;
         int at = x + (large ? 9 : 8) * (digits - 1 - i);
         if (large) {
-            PreviewScaled(screen, at, y, 10, 20, 112 + 10 * d, 108);
+            PreviewPicture(screen, Offset(LargeDigit, LargeDigitStep * d, 0), at, y);
         } else {
-            PreviewScaled(screen, at, y, 8, 16, 24 + 8 * d, 48);
+            PreviewPicture(screen, Offset(SmallDigit, SmallDigitStep * d, 0), at, y);
         }
     }
 }
@@ -91,14 +106,16 @@ void PreviewButton(PreviewScreen& screen, int x, int y, int w, const char* label
                    int inset) {
     int len = int(std::strlen(label));
     int lx = x + w / 2 - 4 * len, ly = y + (screen.Factor == 2 ? 4 : 3);
-    int r = lit ? 68 : 48;
+    int down = lit ? ButtonHighlightRows : 0;
     x += inset;
     w -= 2 * inset;
-    PreviewScaled(screen, x, y, 16, 20, 132, r);
-    for (int at = 16; at < w - 16; at += 48) {
-        int piece = w - 16 - at < 48 ? w - 16 - at : 48;
-        PreviewScaled(screen, x + at, y, piece, 20, 148, r);
+    PreviewPicture(screen, Offset(ButtonLeftCap, 0, down), x, y);
+    const int full = ButtonMiddle.W, end = w - ButtonRightCap.W;
+    for (int at = ButtonLeftCap.W; at < end; at += full) {
+        int piece = end - at < full ? end - at : full;
+        PreviewScaled(screen, x + at, y, piece, ButtonMiddle.H, ButtonMiddle.X,
+                      ButtonMiddle.Y + down);
     }
-    PreviewScaled(screen, x + w - 16, y, 16, 20, 196, r);
+    PreviewPicture(screen, Offset(ButtonRightCap, 0, down), x + end, y);
     PreviewText(screen, label, lx, ly, false);
 }

@@ -1,0 +1,14 @@
+#include "game/field_motion.h"
+
+#include "game/game_state.h"
+
+void MoveBrickField() {
+    FieldOffsetX += FieldStepX;
+    if (FieldOffsetX == FieldOffsetMaxX || FieldOffsetX == 0) {
+        FieldStepX = -FieldStepX;
+    }
+    FieldOffsetY += FieldStepY;
+    if (FieldOffsetY == FieldOffsetMaxY || FieldOffsetY == 0) {
+        FieldStepY = -FieldStepY;
+    }
+}

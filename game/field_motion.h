@@ -1,0 +1,8 @@
+// The brick field of the last level wanders one pixel a frame on each axis.
+#pragma once
+
+constexpr int FieldOffsetMaxX = 63;
+constexpr int FieldOffsetMaxY = 47;
+
+// Moves the field's offsets one step each, reversing a step at 0 or at its axis's limit.
+void MoveBrickField();

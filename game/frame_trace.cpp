@@ -1,0 +1,18 @@
+#include "game/frame_trace.h"
+
+FrameTraceRecord FrameTrace = {};
+
+void BeginFrameTrace() {
+    FrameTrace.Frames++;
+    FrameTrace.Count = 0;
+}
+
+void TraceStep(FrameStep step) {
+    if (FrameTrace.Count < FrameTraceCapacity) {
+        FrameTrace.Steps[FrameTrace.Count++] = step;
+    }
+}
+
+void ResetFrameTrace() {
+    FrameTrace = {};
+}

@@ -1,0 +1,191 @@
+#include "game/state_checksum.h"
+
+#include "game/game_state.h"
+#include "game/scroll.h"
+#include "gfx/screen.h"
+#include "levels/level_data.h"
+#include "platform/game_random.h"
+#include "platform/input.h"
+#include "platform/pacer.h"
+#include "store/settings.h"
+
+#include <bit>
+
+namespace {
+
+constexpr uint64_t FnvOffset = 14695981039346656037ull;
+constexpr uint64_t FnvPrime = 1099511628211ull;
+
+struct Hash {
+    uint64_t Value = FnvOffset;
+    void Byte(uint8_t b) {
+        Value ^= b;
+        Value *= FnvPrime;
+    }
+    // Little-endian whatever the host, so the figure is the same everywhere.
+    void Word(uint32_t w) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            Byte(static_cast<uint8_t>(w >> shift));
+        }
+    }
+    void Int(int32_t v) { Word(static_cast<uint32_t>(v)); }
+    void Float(float v) { Word(std::bit_cast<uint32_t>(v)); }
+};
+
+// Every field below is hashed by name; a field added to the record changes its size and
+// stops the build here until it is hashed too.
+static_assert(sizeof(Ball) == 6 * 4 && sizeof(Shot) == 2 * 4 && sizeof(Hazard) == 6 * 4 &&
+                  sizeof(DebrisPiece) == 4 * 4,
+              "hash the new field in StateChecksum");
+static_assert(sizeof(GameStateRecord) == (11 + 4 + 10 + 2 + 2 + 3 + 1 + 3 + 1 + 1) * 4 +
+                                             sizeof(Ball) * MaxBalls + sizeof(Shot) * MaxShots +
+                                             sizeof(Hazard) * MaxHazards +
+                                             sizeof(DebrisPiece) * MaxDebris,
+              "hash the new field in StateChecksum");
+static_assert(sizeof(SettingsRecord) == 6 * 4 && sizeof(HighScoreEntry) == 8,
+              "hash the new field in StateChecksum");
+
+void HashGameState(Hash& h, const GameStateRecord& s) {
+    h.Int(s.Score);
+    h.Int(s.Lives);
+    h.Int(s.LapCount);
+    h.Int(s.DemoMode);
+    h.Int(s.QuitRequested);
+    h.Int(s.WarpCheat);
+    h.Int(s.SavedScore);
+    h.Int(s.SavedLevel);
+    h.Int(s.BonusLifeGiven);
+    h.Int(s.ScoreChanged);
+    h.Int(s.LivesChanged);
+
+    h.Int(s.LevelIntroTimer);
+    h.Int(s.LaunchTimer);
+    h.Int(s.GameOverTimer);
+    h.Int(s.StallCounter);
+
+    h.Int(s.PaddleX);
+    h.Int(s.PaddleY);
+    h.Int(s.PaddleWidth);
+    h.Int(s.PaddleTargetWidth);
+    h.Int(s.StickyPaddle);
+    h.Int(s.Gun);
+    h.Int(s.ExitDoor);
+    h.Int(s.PaddleExplosion);
+    h.Int(s.PaddleDip);
+    h.Int(s.DemoAimOffset);
+
+    h.Float(s.BallSpeed);
+    h.Int(s.BallCount);
+    for (const Ball& b : s.Balls) {
+        h.Float(b.X);
+        h.Float(b.Y);
+        h.Float(b.VX);
+        h.Float(b.VY);
+        h.Int(b.Held);
+        h.Int(b.HoldOffset);
+    }
+    h.Int(s.PowerBall);
+    h.Int(s.PowerBallTimer);
+
+    h.Int(s.CapsuleKind);
+    h.Int(s.CapsuleX);
+    h.Float(s.CapsuleY);
+
+    h.Int(s.ShotCount);
+    for (const Shot& shot : s.Shots) {
+        h.Int(shot.X);
+        h.Int(shot.Y);
+    }
+
+    h.Int(s.HazardCount);
+    h.Int(s.HazardTimer);
+    h.Int(s.GateFrame);
+    for (const Hazard& z : s.Hazards) {
+        h.Int(z.X);
+        h.Int(z.Y);
+        h.Int(z.DX);
+        h.Int(z.DY);
+        h.Int(z.Step);
+        h.Int(z.ExplodeTimer);
+    }
+
+    h.Int(s.DebrisCount);
+    for (const DebrisPiece& d : s.Debris) {
+        h.Int(d.X);
+        h.Float(d.Y);
+        h.Float(d.VY);
+        h.Int(d.Kind);
+    }
+    h.Int(s.CatchCombo);
+}
+
+} // namespace
+
+uint64_t StateChecksum() {
+    Hash h;
+    HashGameState(h, GameState);
+    for (int32_t code : BrickGrid) {
+        h.Int(code);
+    }
+    h.Int(LevelIndex);
+    h.Int(BricksLeft);
+    h.Int(FrameCounter);
+    h.Int(FieldOffsetX);
+    h.Int(FieldOffsetY);
+    h.Int(FieldStepX);
+    h.Int(FieldStepY);
+    h.Int(FullRedraw);
+    h.Int(StatsDisplay);
+    h.Int(ScrollX);
+    h.Int(ScrollY);
+    h.Int(ScrollStepX);
+    h.Int(ScrollStepY);
+    h.Float(SpeedFactor);
+    h.Word(GameRandomSeed);
+    h.Int(MouseX);
+    h.Int(MouseY);
+    h.Int(MouseButtons);
+    h.Int(GameSettings.FullScreen);
+    h.Int(GameSettings.HiRes);
+    h.Int(GameSettings.SoundFx);
+    h.Int(GameSettings.Music);
+    h.Int(GameSettings.Scrolling);
+    h.Int(GameSettings.AnimBall);
+    for (const HighScoreEntry& entry : HighScoreTable) {
+        for (char c : entry.Name) {
+            h.Byte(static_cast<uint8_t>(c));
+        }
+        h.Int(entry.Points);
+    }
+    return h.Value;
+}
+
+uint64_t ScreenChecksum() {
+    if (!Screen) {
+        return 0;
+    }
+    Hash h;
+    h.Int(Screen->w);
+    h.Int(Screen->h);
+    h.Int(Screen->format->BitsPerPixel);
+    SDL_LockSurface(Screen);
+    const auto* pixels = static_cast<const uint8_t*>(Screen->pixels);
+    const int bytesPerPixel = Screen->format->BytesPerPixel;
+    for (int y = 0; y < Screen->h; y++) {
+        const uint8_t* row = pixels + static_cast<long>(y) * Screen->pitch;
+        if (bytesPerPixel == 2) {
+            // 16-bit pixels by value, low byte first, whatever the host's byte order.
+            const auto* row16 = reinterpret_cast<const uint16_t*>(row);
+            for (int x = 0; x < Screen->w; x++) {
+                h.Byte(static_cast<uint8_t>(row16[x]));
+                h.Byte(static_cast<uint8_t>(row16[x] >> 8));
+            }
+        } else {
+            for (int x = 0; x < Screen->w * bytesPerPixel; x++) {
+                h.Byte(row[x]);
+            }
+        }
+    }
+    SDL_UnlockSurface(Screen);
+    return h.Value;
+}

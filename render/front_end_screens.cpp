@@ -1,0 +1,39 @@
+#include "render/front_end_screens.h"
+
+#include "gfx/text.h"
+#include "store/settings.h"
+
+// Each credit line is a role and a name, padded between them to 17 characters.
+const char* const CreditLines[CreditLineCount] = {
+    "CODE  TOMAS RENKO", "ART MIRA HOLLOWAY", "DESIGN EDA KALLIS",
+    "SOUND FX NIA SOLT", "MUSIC BRAM OKONJO",
+};
+
+const char* const ThanksLines[ThanksLineCount] = {
+    "VELDA ARNE FOR THE LONG NIGHTS OF TESTS",
+    "KOBI MARSH FOR THE FIRST LEVEL SKETCHES",
+    "IDA FENWRIGHT FOR LENDING US HER MICE",
+    "OUR FAMILIES FOR THEIR ENDLESS PATIENCE",
+};
+
+void DrawHighScoreTable() {
+    DrawText("HIGH SCORE TABLE", 60, 32);
+    for (int i = 0; i < HighScoreCount; i++) {
+        const HighScoreEntry& entry = HighScoreTable[i];
+        DrawNumber(entry.Points < 0 ? 0 : entry.Points, 80, 68 + 20 * i, 5, true);
+        char name[5];
+        HighScoreName(entry, name);
+        DrawText(name, 142, 72 + 20 * i);
+    }
+}
+
+void DrawCredits() {
+    DrawText("QUENVARIX CREDITS", 52, 32);
+    for (int i = 0; i < CreditLineCount; i++) {
+        DrawText(CreditLines[i], 52, 64 + 14 * i);
+    }
+    DrawSmallText("SPECIAL THANKS TO:", 84, 160);
+    for (int i = 0; i < ThanksLineCount; i++) {
+        DrawSmallText(ThanksLines[i], 40, 180 + 8 * i);
+    }
+}

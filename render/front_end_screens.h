@@ -1,0 +1,14 @@
+// The front end's two information screens: the high-score table and the credits.
+#pragma once
+
+// The heading and the eight entries; a damaged entry (no NUL, bytes outside the font,
+// negative points) draws at most four blank-or-glyph cells and 0 points.
+void DrawHighScoreTable();
+
+// The heading, the five credit lines, the thanks heading and the four thanks lines.
+void DrawCredits();
+
+constexpr int CreditLineCount = 5;
+constexpr int ThanksLineCount = 4;
+extern const char* const CreditLines[CreditLineCount];
+extern const char* const ThanksLines[ThanksLineCount];

@@ -1,0 +1,135 @@
+#include "render/moving_objects.h"
+
+#include "game/game_state.h"
+#include "gfx/blit.h"
+#include "gfx/screen.h"
+#include "gfx/sheet_layout.h"
+#include "gfx/sprite_sheet.h"
+#include "render/drawable_position.h"
+#include "render/wall_pieces.h"
+#include "store/settings.h"
+
+namespace {
+
+void Draw(const SheetRect& r, int x, int y) {
+    BlitScaled(SpriteSheet, x, y, r.W, r.H, r.X, r.Y);
+}
+
+constexpr int ExplosionLength = 24; // an explosion starts with this many frames left
+
+} // namespace
+
+void DrawExplosionPicture(int e, int x, int y) {
+    int column = (e / 2) % ExplosionColumns;
+    int row = e / 6;
+    if (IsHiRes()) {
+        const SheetRect& r = ExplosionFine;
+        BlitDirect(SpriteSheet, 2 * x, 2 * y, r.W, r.H, r.X + r.W * column, r.Y + r.H * row);
+    } else {
+        const SheetRect& r = ExplosionCoarse;
+        BlitDirect(SpriteSheet, x, y, r.W, r.H, r.X + r.W * column, r.Y + r.H * row);
+    }
+}
+
+void DrawCapsule() {
+    int k = GameState.CapsuleKind;
+    if (k == 0 || !Drawable(GameState.CapsuleY)) {
+        return;
+    }
+    int x = GameState.CapsuleX;
+    int y = static_cast<int>(GameState.CapsuleY);
+    int roll = (FrameCounter % (2 * CapsuleLabelRolls)) / 2;
+    Draw(Offset(CapsuleBody, CapsuleKindStep * k, 0), x, y);
+    Draw(Offset(CapsuleLabel, CapsuleKindStep * k, roll), x, y);
+}
+
+void DrawHazards() {
+    int frame = (FrameCounter / 2) % HazardFrames;
+    SheetRect picture =
+        Offset(HazardFrame, HazardFrameStep * frame, HazardLookStep * (LevelIndex % HazardLooks));
+    for (int i = 0; i < GameState.HazardCount; i++) {
+        Draw(picture, GameState.Hazards[i].X, GameState.Hazards[i].Y);
+    }
+}
+
+void DrawShots() {
+    for (int i = 0; i < GameState.ShotCount; i++) {
+        Draw(ShotPicture, GameState.Shots[i].X, GameState.Shots[i].Y);
+    }
+}
+
+void DrawHazardExplosions() {
+    for (int i = GameState.HazardCount; i < MaxHazards; i++) {
+        Hazard& slot = GameState.Hazards[i];
+        if (slot.ExplodeTimer == 0) {
+            continue;
+        }
+        int e = (ExplosionLength - slot.ExplodeTimer) / 2;
+        slot.ExplodeTimer--;
+        DrawExplosionPicture(e, slot.X, slot.Y);
+        if (slot.X > 200) {
+            DrawFrameArtPiece(Offset(ExplosionRightWallCover, 0, slot.Y));
+        } else if (slot.X <= 15) {
+            DrawFrameArtPiece(Offset(ExplosionLeftWallCover, 0, slot.Y));
+        }
+    }
+}
+
+void DrawDebrisAndMarkers() {
+    for (int i = 0; i < GameState.DebrisCount; i++) {
+        DebrisPiece& piece = GameState.Debris[i];
+        bool shown = Drawable(piece.Y);
+        int y = shown ? static_cast<int>(piece.Y) : 0;
+        if (piece.Kind <= 8) {
+            if (shown) {
+                Draw(Offset(PlainBrick, 0, BrickFrameStep * piece.Kind), piece.X, y);
+            }
+            continue;
+        }
+        if (piece.Kind == 9) {
+            if (shown) {
+                Draw(Offset(BombBrickPicture, 0, BrickFrameStep * ((FrameCounter / 3) % 4)),
+                     piece.X, y);
+            }
+            continue;
+        }
+        // A score marker: n counts down through two values per glyph column, 4 to 0.
+        int n = piece.Kind - 10;
+        if (n <= 0) {
+            continue;
+        }
+        int column = ((n - 1) % 10) / 2;
+        int row = (n - 1) / 10;
+        if (shown) {
+            SheetRect glyph = Offset(ScoreGlyph, ScoreGlyphColumnStep * column, 0);
+            Draw(Offset(glyph, 0, ScoreGlyphRowStep * row), piece.X, y);
+            Draw(Offset(glyph, 0, ScoreGlyphRowStep * ScoreGlyphPointsRow), piece.X + 4, y);
+        }
+        if ((n - 1) % 10 == 0) {
+            piece.Kind = 10; // done: the debris movement removes it
+        } else if (FrameCounter % 2 != 0) {
+            piece.Kind--;
+        }
+    }
+}
+
+void DrawBalls() {
+    const GameStateRecord& g = GameState;
+    bool still = g.LevelIntroTimer > 0 || g.LaunchTimer > 0;
+    bool normalLook = g.PowerBall == 0 || (g.PowerBallTimer <= 99 && (FrameCounter / 6) % 2 == 0);
+    for (int i = 0; i < g.BallCount; i++) {
+        const Ball& ball = g.Balls[i];
+        if (!Drawable(ball.X) || !Drawable(ball.Y)) {
+            continue;
+        }
+        int frame = GameSettings.AnimBall != 0 ? FrameCounter % 4 : 0;
+        if (ball.Held != 0 || still) {
+            frame = 0;
+        }
+        if (!normalLook) {
+            frame += 4;
+        }
+        Draw(Offset(BallFrame, 0, BallFrameStep * frame), static_cast<int>(ball.X),
+             static_cast<int>(ball.Y));
+    }
+}

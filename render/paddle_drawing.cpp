@@ -1,0 +1,70 @@
+#include "render/paddle_drawing.h"
+
+#include "game/game_state.h"
+#include "gfx/blit.h"
+#include "gfx/sheet_layout.h"
+#include "gfx/sprite_sheet.h"
+#include "render/moving_objects.h"
+#include "render/wall_pieces.h"
+
+namespace {
+
+void KeepLeftOfRightWall(GameStateRecord& g) {
+    if (g.PaddleX > PlayRight - g.PaddleWidth) {
+        g.PaddleX = PlayRight - g.PaddleWidth;
+    }
+}
+
+// Three explosions over the paddle, then the walls drawn back over them.
+void DrawPaddleExplosion(GameStateRecord& g, int py) {
+    KeepLeftOfRightWall(g);
+    int e = g.PaddleExplosion;
+    DrawExplosionPicture(e, g.PaddleX - 12, py - 4);
+    DrawExplosionPicture(e, g.PaddleX + 12, py - 4);
+    DrawExplosionPicture(e, g.PaddleX, py);
+    g.PaddleExplosion++;
+    if (g.PaddleX <= 31) {
+        DrawFrameArtPiece(PaddleExplosionLeftCover);
+    }
+    if (g.PaddleX > 208 - g.PaddleWidth) {
+        DrawFrameArtPiece(PaddleExplosionRightCover);
+    }
+}
+
+// The gun shows frames 0, 0, 1, 1, 1, 2 as it mounts, then frame 3.
+void DrawGun(GameStateRecord& g, int x, int py) {
+    const SheetRect& r = GunTurret;
+    BlitScaled(SpriteSheet, x, py, r.W, r.H, r.X, r.Y + GunFrameStep * (g.Gun / 3));
+    if (g.Gun <= 5) {
+        g.Gun++;
+    } else {
+        g.Gun = 9;
+    }
+}
+
+} // namespace
+
+void DrawPaddle(int py) {
+    GameStateRecord& g = GameState;
+    if (g.PaddleExplosion != 0) {
+        DrawPaddleExplosion(g, py);
+        return;
+    }
+    // The left h pixels of the strip and its right h pixels: a narrow paddle loses its
+    // middle, a wide one repeats it.
+    int h = g.PaddleWidth / 2;
+    const SheetRect& s = PaddleStrip;
+    BlitScaled(SpriteSheet, g.PaddleX, py, h, s.H, s.X, s.Y);
+    BlitScaled(SpriteSheet, g.PaddleX + h, py, h, s.H, s.X + s.W - h, s.Y);
+    if (g.Gun != 0) {
+        DrawGun(g, g.PaddleX + h - 4, py);
+    }
+    if (g.ExitDoor != 0 && g.PaddleX > PlayRight - g.PaddleWidth) {
+        DrawFrameArtPiece(ExitDoorOpen); // hides the part of the paddle inside the door
+    }
+    if (g.PaddleTargetWidth < g.PaddleWidth) {
+        g.PaddleWidth -= 2;
+    } else if (g.PaddleTargetWidth > g.PaddleWidth) {
+        g.PaddleWidth += 2;
+    }
+}

@@ -1,0 +1,125 @@
+#include "render/status_display.h"
+
+#include "game/game_state.h"
+#include "gfx/blit.h"
+#include "gfx/sheet_layout.h"
+#include "gfx/sprite_sheet.h"
+#include "gfx/text.h"
+#include "gfx/tint.h"
+#include "levels/level_data.h"
+#include "platform/pacer.h"
+#include "render/background.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int32_t BonusLifeScore = 10000; // a score above it gives the extra life
+constexpr int FinalLevelIndex = 24;
+
+// The banner's level number: two characters, '0' + n div 10 and '0' + n mod 10; from 100
+// on (four laps done) every digit of it.
+void LevelNumberText(int32_t n, char* out) {
+    if (n < 100) {
+        out[0] = static_cast<char>('0' + n / 10);
+        out[1] = static_cast<char>('0' + n % 10);
+        out[2] = '\0';
+        return;
+    }
+    char reversed[12];
+    int length = 0;
+    for (; n > 0; n /= 10) {
+        reversed[length++] = static_cast<char>('0' + n % 10);
+    }
+    for (int i = 0; i < length; i++) {
+        out[i] = reversed[length - 1 - i];
+    }
+    out[length] = '\0';
+}
+
+void DrawBanner() {
+    const GameStateRecord& g = GameState;
+    if (g.LevelIntroTimer != 0) {
+        int y = g.LevelIntroTimer + 16;
+        if (LevelIndex == FinalLevelIndex) {
+            DrawText("FINAL LEVEL", 72, y);
+        } else {
+            char number[12];
+            LevelNumberText(g.LapCount * LevelCount + LevelIndex + 1, number);
+            DrawText("LEVEL", 80, y);
+            DrawText(number, 140, y);
+        }
+    } else if (g.GameOverTimer > 1) {
+        DrawText("GAME-OVER", 80, 120);
+    } else if (g.DemoMode != 0 && (FrameCounter / 10) % 5 <= 2) {
+        DrawText("DEMO-MODE", 80, 120);
+    }
+}
+
+// Truncation toward zero of a figure of the statistics line; beyond the int range (a
+// frame that took days) the figure saturates instead of being undefined.
+int32_t StatFigure(float v) {
+    if (!(v > -2147483648.0f)) {
+        return v != v ? 0 : -INT32_MAX;
+    }
+    if (v >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    return static_cast<int32_t>(v);
+}
+
+void DrawStatistics() {
+    DrawLabelNumber("FPS:", StatFigure(SpeedFactor * 100.0f), 248, 230, 3);
+    DrawLabelNumber("BSP:", StatFigure(GameState.BallSpeed * 10.0f), 280, 230, 2);
+}
+
+} // namespace
+
+void DrawScoreFigure() {
+    DrawNumber(GameState.Score, ScoreCell.X, ScoreCell.Y, 5, false);
+}
+
+void DrawLivesFigure() {
+    DrawNumber(GameState.Lives, LivesCell.X, LivesCell.Y, 2, false);
+}
+
+void DrawLevelFigure(int32_t value) {
+    DrawNumber(value, LevelCell.X, LevelCell.Y, 2, false);
+}
+
+void DrawStatus() {
+    GameStateRecord& g = GameState;
+    if (g.ScoreChanged != 0) {
+        DrawScoreFigure();
+        g.ScoreChanged = 0;
+        if (g.Score > BonusLifeScore && g.BonusLifeGiven == 0) {
+            g.Lives++;
+            g.BonusLifeGiven = 1;
+            g.LivesChanged = 1;
+        }
+    }
+    if (g.LivesChanged != 0) {
+        DrawLivesFigure();
+        g.LivesChanged = 0;
+    }
+    DrawBanner();
+    if (StatsDisplay != 0) {
+        DrawStatistics();
+    }
+}
+
+void EndPlayFrame() {
+    PaceFrame();
+    if (FullRedraw == 0) {
+        return;
+    }
+    RefreshBackground();
+    for (int i = 0; i < 2; i++) {
+        const SheetRect& r = RightWall;
+        BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
+        PaceFrame();
+    }
+    const LevelRecord& level = LevelTable[LevelIndex];
+    TintSheet(level.TintR, level.TintG, level.TintB);
+    FullRedraw = 0;
+}

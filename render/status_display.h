@@ -1,0 +1,20 @@
+// The status panel's figures, the banners over the playfield, the statistics line, and
+// the end of every play frame: its presentation and the full redraw.
+#pragma once
+
+#include <cstdint>
+
+// The panel figures in the small digits, where the panel shows them: the score in 5
+// digits, the lives in 2, and in 2 the level number (or LevelIndex itself, where the whole
+// panel is redrawn outside play).
+void DrawScoreFigure();
+void DrawLivesFigure();
+void DrawLevelFigure(int32_t value);
+
+// The score when it changed (and the extra life for passing 10000, once in the run), the
+// lives when they changed, the one banner that applies, and the statistics line.
+void DrawStatus();
+
+// Presents the frame; after a game start or an exit through the door, paints the
+// background and the right wall into both buffers and applies the level's tint again.
+void EndPlayFrame();

@@ -1,0 +1,46 @@
+#include "shell/level_choice.h"
+
+#include "game/game_state.h"
+#include "game/level_setup.h"
+#include "gfx/blit.h"
+#include "gfx/sheet_layout.h"
+#include "gfx/sprite_sheet.h"
+#include "gfx/text.h"
+#include "gfx/tint.h"
+#include "levels/level_data.h"
+#include "platform/pacer.h"
+#include "render/background.h"
+#include "render/brick_field.h"
+#include "shell/program_exit.h"
+
+static void Blit(const SheetRect& r) {
+    BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
+}
+
+// One pass; returns true when it is the last.
+static bool RunSetUpPass() {
+    if (TakeLevelChoiceEvent() == LevelChoiceQuit) {
+        EndProgramFromPlay();
+    }
+    LoadLevelForPlay();
+    Blit(TopBorderStrip);
+    Blit(TopBorderStrip);
+    DrawNumber(GameState.LapCount * LevelCount + 1 + LevelIndex, 266, 208, 2, false);
+    const LevelRecord& level = LevelTable[LevelIndex];
+    TintSheet(level.TintR, level.TintG, level.TintB);
+    if (!GameState.WarpCheat) {
+        return true;
+    }
+    DrawBackground();
+    DrawBrickField();
+    DrawText("CHEAT - WARPING LEVEL", 32, 192);
+    Blit(RightWall);
+    PaceFrame();
+    return false;
+}
+
+void SetUpLevel() {
+    while (!RunSetUpPass()) {
+    }
+    ResetLevelPlayState();
+}

@@ -1,0 +1,123 @@
+#include "shell/name_entry.h"
+
+#include <cstring>
+
+#include "game/game_state.h"
+#include "gfx/text.h"
+#include "platform/input.h"
+#include "platform/pacer.h"
+#include "platform/platform.h"
+#include "render/background.h"
+#include "shell/program_exit.h"
+#include "shell/quit.h"
+#include "store/settings.h"
+
+int EntrySlot = 0;
+int EntryCursor = 0;
+int EntryChar = 0;
+int EntryActive = 0;
+
+void ResetNameEntryState() {
+    EntrySlot = 0;
+    EntryCursor = 0;
+    EntryChar = 0;
+    EntryActive = 0;
+}
+
+int QualifyingSlot(int32_t score) {
+    for (int i = 0; i < HighScoreCount; i++) {
+        if (score > HighScoreTable[i].Points) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void InsertHighScore(int slot, int32_t score) {
+    for (int j = HighScoreCount - 1; j > slot; j--) {
+        HighScoreTable[j] = HighScoreTable[j - 1];
+    }
+    HighScoreTable[slot].Points = score;
+    std::memcpy(HighScoreTable[slot].Name, "...", 4);
+}
+
+void SaveAndEndProgram() {
+    SaveSettingsOnQuit();
+    EndProgram(0);
+}
+
+static char& NameByte(int position) {
+    return HighScoreTable[EntrySlot].Name[position];
+}
+
+static char CharacterUnderSelection() {
+    return static_cast<char>(EntryChar + 32);
+}
+
+static void DrawNamingFrame() {
+    DrawBackground();
+    DrawText("HIGH SCORE!!!", 70, 110);
+    DrawText("ENTER YOUR NAME", 60, 140);
+    char name[5];
+    HighScoreName(HighScoreTable[EntrySlot], name);
+    DrawText(name, 110, 160);
+    FrameCounter += 1;
+    if ((FrameCounter / 25) % 2 == 1) {
+        DrawText("-", 110 + 8 * EntryCursor, 168); // blinks 25 frames on, 25 off
+    }
+    PaceFrame();
+}
+
+static void FixCharacter() {
+    NameByte(EntryCursor) = CharacterUnderSelection();
+    EntryCursor += 1;
+    if (EntryCursor == 3) {
+        EntryActive = 0;
+    } else {
+        NameByte(EntryCursor) = CharacterUnderSelection();
+    }
+}
+
+// 4 screen pixels a character, from a space at the left edge to "[" and beyond.
+static void FollowPointer() {
+    ReadMouse();
+    EntryChar = MouseX / 4;
+    if (EntryChar > LastEntryGlyph) {
+        EntryChar = LastEntryGlyph;
+    }
+    if (EntryChar <= 0) {
+        EntryChar = 0;
+    }
+    NameByte(EntryCursor) = CharacterUnderSelection();
+}
+
+void RunNameEntry() {
+    EntryChar = 33;
+    EntryCursor = 0;
+    NameByte(0) = 'A';
+    EntryActive = 1;
+    while (EntryActive) {
+        SDL_Event event;
+        if (!PlatformPollEvent(&event)) {
+            DrawNamingFrame();
+            continue;
+        }
+        switch (event.type) {
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                EntryActive = 0;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == 1) {
+                FixCharacter();
+            }
+            break;
+        case SDL_QUIT:
+            SaveAndEndProgram();
+        default:
+            FollowPointer();
+            break;
+        }
+    }
+}

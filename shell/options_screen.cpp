@@ -1,0 +1,132 @@
+#include "shell/options_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio/sound.h"
+#include "game/game_state.h"
+#include "gfx/blit.h"
+#include "gfx/hit_test.h"
+#include "gfx/screen.h"
+#include "gfx/sprite_sheet.h"
+#include "gfx/text.h"
+#include "gfx/tint.h"
+#include "levels/level_data.h"
+#include "platform/input.h"
+#include "shell/front_end.h"
+#include "shell/program_exit.h"
+#include "store/settings.h"
+
+namespace {
+
+struct OptionRow {
+    int32_t SettingsRecord::*Field;
+    const char* On;
+    const char* Off;
+};
+
+constexpr OptionRow Rows[OptionRows] = {
+    {&SettingsRecord::FullScreen, "SCREEN MODE: FULL   ", "SCREEN MODE: WINDOW "},
+    {&SettingsRecord::HiRes, "RESOLUTION : 640X480", "RESOLUTION : 320X240"},
+    {&SettingsRecord::SoundFx, "SOUND FX   :  YES   ", "SOUND FX   :  NO    "},
+    {&SettingsRecord::Music, "MUSIC      :  YES   ", "MUSIC      :  NO    "},
+    {&SettingsRecord::AnimBall, "ANIM BALL  :  YES   ", "ANIM BALL  :  NO    "},
+    {&SettingsRecord::Scrolling, "SCROLLING  :  YES   ", "SCROLLING  :  NO    "},
+};
+
+int32_t& Field(int row) {
+    return GameSettings.*Rows[row - 1].Field;
+}
+
+// The frame, the panel and its figures, into both buffers of a new screen.
+void RedrawFrameAndPanel() {
+    const LevelRecord& level = LevelTable[LevelIndex];
+    TintSheet(level.TintR, level.TintG, level.TintB);
+    for (int buffer = 0; buffer < 2; buffer++) {
+        BlitScaled(SpriteSheet, 0, 0, 16, 240, 0, 0);
+        BlitScaled(SpriteSheet, 16, 0, 224, 16, 16, 0);
+        BlitScaled(SpriteSheet, 224, 0, 96, 240, 224, 0);
+        DrawNumber(GameState.Score, 256, 120, 5, false);
+        DrawNumber(GameState.Lives, 266, 164, 2, false);
+        DrawNumber(LevelIndex, 266, 208, 2, false);
+        SDL_Flip(Screen);
+    }
+}
+
+// Reopens the screen for a changed window mode or resolution. A mode that cannot be set
+// is given up: the option goes back and the mode that worked is opened again; only when
+// that fails too does the program end, as it would at start-up.
+void ReopenScreen(int row, int32_t previous) {
+    if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {
+        Field(row) = previous;
+        if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {
+            std::printf("Unable to set videoscreen: %s\n", SDL_GetError());
+            std::fflush(stdout);
+            EndProgram(1);
+        }
+    }
+    RedrawFrameAndPanel();
+}
+
+void Toggle(int row) {
+    int32_t& field = Field(row);
+    int32_t previous = field;
+    switch (row) {
+    case 3:
+        if (field == 0) {
+            PlayEffect(SoundWall); // the confirmation plays whatever the option said
+        }
+        break;
+    case 4:
+        if (field != 0) {
+            StopMusic();
+        } else {
+            StartMusic();
+        }
+        break;
+    default:
+        break;
+    }
+    field = FlipOption(field);
+    if (row == 1 || row == 2) {
+        ReopenScreen(row, previous);
+    }
+}
+
+} // namespace
+
+int32_t FlipOption(int32_t value) {
+    // In 64 bits: |INT32_MIN - 1| does not fit in 32, and stays on as the largest value.
+    int64_t flipped = std::llabs(static_cast<int64_t>(value) - 1);
+    return flipped > INT32_MAX ? INT32_MAX : static_cast<int32_t>(flipped);
+}
+
+const char* OptionLabel(int row) {
+    return Field(row) != 0 ? Rows[row - 1].On : Rows[row - 1].Off;
+}
+
+void RunOptionsScreen() {
+    ReadMouse();
+    for (int row = 1; row <= OptionRows && HoverItem == 0; row++) {
+        if (MouseInRect(32, OptionRowY(row), 180, 20)) {
+            HoverItem = row;
+        }
+    }
+    if (HoverItem == 0 && MouseInRect(92, 210, 64, 20)) {
+        HoverItem = OptionOkItem;
+    }
+    if (ClickPending) {
+        if (HoverItem >= 1 && HoverItem <= OptionRows) {
+            Toggle(HoverItem);
+        } else if (HoverItem == OptionOkItem) {
+            OkAnim = 1;
+        }
+    }
+    if (OkAnim != 0) {
+        OkAnim++;
+    }
+    for (int row = 1; row <= OptionRows; row++) {
+        DrawButton(32, OptionRowY(row), 180, OptionLabel(row), 20, HoverItem == row, 0);
+    }
+    DrawButton(92, 210, 64, " OK ", 4, HoverItem == OptionOkItem, OkAnim);
+}

@@ -1,0 +1,43 @@
+#include "shell/pauses.h"
+
+#include "audio/sound.h"
+#include "game/frame_trace.h"
+#include "gfx/text.h"
+#include "platform/input.h"
+#include "platform/pacer.h"
+#include "platform/platform.h"
+
+static void ShowPaused() {
+    DrawText("PAUSED", 96, 114);
+}
+
+static void Resume() {
+    ResumeMusic();
+    LastFrameTick = PlatformGetTicks();
+}
+
+void RunFocusPause() {
+    TraceStep(StepFocusPause);
+    ShowPaused();
+    PlatformShowCursor(1);
+    PaceFrame();
+    PauseMusic();
+    DrainEvents();
+    while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
+        SDL_Event dropped;
+        PlatformPollEvent(&dropped);
+        PaceFrame();
+    }
+    Resume();
+    PlatformShowCursor(0);
+}
+
+void RunKeyPause() {
+    TraceStep(StepKeyPause);
+    ShowPaused();
+    PaceFrame();
+    PauseMusic();
+    DrainEvents();
+    WaitForKey(SDLK_p);
+    Resume();
+}

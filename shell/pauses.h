@@ -1,0 +1,10 @@
+// The two pauses of play. Both leave the pacer measuring the next frame from the end of
+// the pause, so the paused time does not speed up the game.
+#pragma once
+
+// The pointer has left the window: "PAUSED" with the cursor shown and the music paused,
+// frames paced until the pointer is back.
+void RunFocusPause();
+
+// P was pressed: "PAUSED" with the music paused until P is pressed again.
+void RunKeyPause();

@@ -1,0 +1,77 @@
+#include "game/game_state.h"
+#include "platform/script.h"
+#include "shell/outer_loop.h"
+#include "shell/play_loop.h"
+#include "shell/program_exit.h"
+#include "shell/startup.h"
+#include "tests/support/alloc_counter.h"
+#include "tests/support/fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Frames after start-up that may still allocate (first-use set-up of every kind), and the
+// stretch of play measured after them.
+constexpr int WarmUpFrames = 50;
+constexpr int MeasuredFrames = 2000;
+
+class AllocationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(StartUp(), 0);
+        Script.RecordDelays = false;
+        Script.StopAtFrame = WarmUpFrames + MeasuredFrames;
+        CountAllocationsBetweenFrames(WarmUpFrames, WarmUpFrames + MeasuredFrames);
+    }
+    void TearDown() override { StopCountingAllocations(); }
+    ContentScratchDir dir;
+};
+
+} // namespace
+
+// Demo games one after another, each handed over as the title screen does.
+TEST_F(AllocationTest, DemoPlayAllocatesNothing) {
+    try {
+        for (;;) {
+            GameState.DemoMode = 1;
+            FrameCounter = 0;
+            int before = Script.Frame;
+            RunGame();
+            if (Script.Frame == before) {
+                GTEST_SKIP() << "the game presents no frames yet";
+            }
+        }
+    } catch (const ScriptStopped&) {
+    } catch (const ProgramExit& exit) {
+        FAIL() << "the demo ended the program with status " << exit.Status;
+    }
+    EXPECT_EQ(Script.Frame, WarmUpFrames + MeasuredFrames);
+    EXPECT_EQ(AllocationsCounted(), 0) << FirstAllocations();
+}
+
+// The outer loop left alone: the front end, and the demos its idle timer starts.
+TEST_F(AllocationTest, TheIdleProgramAllocatesNothing) {
+    try {
+        RunOuterLoop();
+        FAIL() << "the outer loop ended with no input";
+    } catch (const ScriptStopped&) {
+    }
+    EXPECT_EQ(AllocationsCounted(), 0) << FirstAllocations();
+}
+
+// The harness itself: an allocation in the measured stretch is seen, with its frame.
+TEST_F(AllocationTest, TheCounterSeesAnAllocation) {
+    Script.StopAtFrame = 0;
+    Script.Frame = WarmUpFrames + 3;
+    // Through volatile pointers, so the compiler cannot leave the allocations out.
+    int* volatile number = new int(1);
+    delete number;
+    void* volatile block = malloc(100);
+    free(block);
+    Script.Frame = WarmUpFrames + MeasuredFrames; // past the stretch: not counted
+    number = new int(2);
+    delete number;
+    EXPECT_EQ(AllocationsCounted(), 2);
+    EXPECT_NE(FirstAllocations().find("frame 53: "), std::string::npos) << FirstAllocations();
+}

@@ -1,0 +1,138 @@
+# The front end of the real binary in a real X window under Xvfb, driven by xdotool:
+# the title matches, region by region, the picture the game's own code draws headless;
+# OPTIONS and the RESOLUTION row switch the window to 640 x 480 and back; closing the
+# window ends the program with status 0 and writes the settings file with the changes.
+# Also prints the front end's CPU use over 10 seconds (not a pass condition).
+source "$(dirname "$0")/lib/common.bash"
+SNAPSHOT=${4:?"the title snapshot maker is the fourth argument"}
+export SDL_AUDIODRIVER=dummy
+
+# Our own X server; it picks a free display number itself, so that tests running side
+# by side do not race for one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+xvfb_pid=$!
+game_pid=
+cleanup_hooks() {
+    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(head -1 "$WORK/display")"
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+
+# The window manager's close request: WM_DELETE_WINDOW sent to the window.
+close_window() {
+    python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.POINTER(XEvent)]
+x.XFlush.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = XEvent()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+PY
+}
+
+# Waits up to 5 seconds for the window to have the given size.
+wait_for_geometry() {
+    local geometry=
+    for _ in $(seq 50); do
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+        [ "$geometry" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window is $geometry, not $1"
+}
+
+# Fails unless region WxH+X+Y of the screenshot equals the reference's (16-bit colours,
+# so a small fuzz absorbs the two ways of widening them to 24 bits).
+compare_region() {
+    local name=$1 region=$2 differing
+    convert "$WORK/ref.bmp" -crop "$region" +repage "$WORK/ref-part.png"
+    convert "$WORK/shot.png" -crop "$region" +repage "$WORK/shot-part.png"
+    differing=$(compare -metric AE -fuzz 3% "$WORK/ref-part.png" "$WORK/shot-part.png" null: 2>&1) ||
+        true
+    [ "$differing" = 0 ] || fail "$name ($region) differs from the reference in $differing pixels"
+}
+
+make_run_dir
+cd "$WORK/run"
+# Scrolling off, so that every title frame is the same picture.
+write_settings Quenvarix.his 0 0 1 1 0 1
+"$SNAPSHOT" "$WORK/ref.bmp" || fail "the reference title could not be drawn"
+
+"$GAME" >"$WORK/out.txt" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Quenvarix$' | head -1) ||
+    fail "no game window appeared"
+wait_for_geometry 320x240
+xdotool mousemove --window "$window" 10 10
+sleep 1
+import -window "$window" "$WORK/shot.png"
+compare_region "left wall" 16x240+0+0
+compare_region "top wall" 208x16+16+0
+compare_region "right wall and panel" 96x240+224+0
+compare_region "logo" 168x74+40+50
+compare_region "OPTIONS" 80x20+80+150
+compare_region "START" 80x20+80+174
+compare_region "notice and version lines" 160x20+64+218
+compare_region "whole screen" 320x240+0+0
+
+# CPU time of the idle title over 10 seconds, in percent of one core.
+ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 10
+after=$(ticks)
+echo "front end CPU use over 10 s: $(awk -v t=$((after - before)) -v hz="$hz" \
+    'BEGIN { printf "%.1f", 100 * t / hz / 10 }') % of one core"
+
+# OPTIONS, then the RESOLUTION row: 640 x 480; the row again, at its doubled place: back.
+xdotool mousemove --window "$window" 120 160 click 1
+sleep 0.8
+xdotool mousemove --window "$window" 122 92 click 1
+wait_for_geometry 640x480
+sleep 0.5
+xdotool mousemove --window "$window" 244 184 click 1
+wait_for_geometry 320x240
+sleep 0.3
+
+# The window's close button: the settings are saved with the changes kept.
+rm -f Quenvarix.his
+close_window "$window"
+wait_for_exit "$game_pid" 20
+game_pid=
+[ "$EXIT_STATUS" = 0 ] || fail "closing ended with status $EXIT_STATUS: $(cat "$WORK/out.txt")"
+[ "$(stat -c %s Quenvarix.his 2>/dev/null)" = 92 ] || fail "closing did not save the settings"
+[ "$(head -c 28 Quenvarix.his | od -An -tx1 | tr -d ' \n')" = \
+    00000060000000000000000000000001000000010000000000000001 ] ||
+    fail "saved settings: $(od -An -tx1 Quenvarix.his | head -2)"
+echo "1 passed, 0 failed"

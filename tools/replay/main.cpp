@@ -1,0 +1,193 @@
+// quenvarix-replay: replays recordings headless and prints what they produce, and makes
+// recordings from text scripts or random input. The flags are in README.md.
+#include "tools/replay/input_script.h"
+#include "tools/replay/player.h"
+#include "tools/replay/recording.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int ExitBadUse = 1;
+constexpr int ExitRunFailed = 2;
+constexpr int ExitInvariant = 3;
+
+int Usage() {
+    std::fprintf(stderr, "usage: quenvarix-replay [--final] [--screen] [--check] [--content DIR]\n"
+                         "                        [--workdir DIR] [--grace N] RECORDING\n"
+                         "       quenvarix-replay --write OUT SCRIPT\n"
+                         "       quenvarix-replay --random OUT [--frames N] [--seed S] [--hires]\n"
+                         "                        [--no-escape] [--after SCRIPT]\n"
+                         "       quenvarix-replay --dump RECORDING\n");
+    return ExitBadUse;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "quenvarix-replay: %s\n", message.c_str());
+    return ExitBadUse;
+}
+
+bool ReadText(const std::string& path, std::string* text) {
+    std::ifstream in(path);
+    if (!in) {
+        return false;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    *text = s.str();
+    return true;
+}
+
+bool Number(const char* text, long lo, long hi, long* value) {
+    char* end = nullptr;
+    *value = std::strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0' && *value >= lo && *value <= hi;
+}
+
+void PrintFrame(const ReplayResult& r, size_t k, bool screen) {
+    std::printf("frame %zu state %016" PRIx64, k, r.States[k]);
+    if (screen && k < r.Screens.size()) {
+        std::printf(" screen %016" PRIx64, r.Screens[k]);
+    }
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ReplayOptions options;
+    bool finalOnly = false;
+    std::string input, writeOut, randomOut, dumpIn, afterScript;
+    long frames = 3000, seed = 1;
+    bool hiRes = false, escapes = true;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        auto value = [&](const char** out) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            *out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        long n = 0;
+        if (arg == "--final") {
+            finalOnly = true;
+        } else if (arg == "--screen") {
+            options.ScreenChecksums = true;
+        } else if (arg == "--check") {
+            options.CheckInvariants = true;
+        } else if (arg == "--content" && value(&v)) {
+            options.ContentDir = v;
+        } else if (arg == "--workdir" && value(&v)) {
+            options.WorkDir = v;
+        } else if (arg == "--grace" && value(&v) && Number(v, 0, 1000000, &n)) {
+            options.Grace = static_cast<int>(n);
+        } else if (arg == "--write" && value(&v)) {
+            writeOut = v;
+        } else if (arg == "--random" && value(&v)) {
+            randomOut = v;
+        } else if (arg == "--frames" && value(&v) && Number(v, 0, MaxRecordedFrames, &n)) {
+            frames = n;
+        } else if (arg == "--seed" && value(&v) && Number(v, 0, 4294967295L, &n)) {
+            seed = n;
+        } else if (arg == "--hires") {
+            hiRes = true;
+        } else if (arg == "--after" && value(&v)) {
+            afterScript = v;
+        } else if (arg == "--no-escape") {
+            escapes = false;
+        } else if (arg == "--dump" && value(&v)) {
+            dumpIn = v;
+        } else if (!arg.empty() && arg[0] != '-' && input.empty()) {
+            input = arg;
+        } else {
+            return Usage();
+        }
+    }
+    std::string error;
+
+    if (!randomOut.empty()) {
+        Recording r;
+        r.Settings.HiRes = hiRes ? 1 : 0;
+        if (!afterScript.empty()) {
+            std::string text;
+            if (!ReadText(afterScript, &text)) {
+                return Fail("cannot read " + afterScript);
+            }
+            if (!ParseInputScript(text, &r, &error)) {
+                return Fail(afterScript + ": " + error);
+            }
+        }
+        AppendRandomInput(&r, static_cast<uint32_t>(seed), static_cast<int>(frames), escapes);
+        return WriteRecordingFile(randomOut, r, &error) ? 0 : Fail(error);
+    }
+    if (!writeOut.empty()) {
+        std::string text;
+        Recording r;
+        if (input.empty()) {
+            return Usage();
+        }
+        if (!ReadText(input, &text)) {
+            return Fail("cannot read " + input);
+        }
+        if (!ParseInputScript(text, &r, &error)) {
+            return Fail(input + ": " + error);
+        }
+        return WriteRecordingFile(writeOut, r, &error) ? 0 : Fail(error);
+    }
+    if (!dumpIn.empty()) {
+        Recording r;
+        if (!ReadRecordingFile(dumpIn, &r, &error)) {
+            return Fail(error);
+        }
+        std::fputs(RecordingToScript(r).c_str(), stdout);
+        return 0;
+    }
+    if (input.empty()) {
+        return Usage();
+    }
+#ifdef QUENVARIX_RUN_DIR
+    if (options.ContentDir.empty() && options.WorkDir.empty()) {
+        options.ContentDir = QUENVARIX_RUN_DIR;
+    }
+#endif
+    Recording r;
+    if (!ReadRecordingFile(input, &r, &error)) {
+        return Fail(error);
+    }
+    ReplayResult result;
+    bool ok = RunReplay(r, options, &result);
+    if (!finalOnly) {
+        for (size_t k = 0; k < result.States.size(); k++) {
+            PrintFrame(result, k, options.ScreenChecksums);
+        }
+        for (const ReplaySound& s : result.Sounds) {
+            std::printf("%s %d %s\n", s.Call == "PlayChannel" ? "sound" : "music", s.Frame,
+                        s.Call == "PlayChannel" ? s.Name.c_str() : s.Call.c_str());
+        }
+    }
+    std::printf("final frames %d state %016" PRIx64, result.Frames, result.FinalState);
+    if (options.ScreenChecksums) {
+        std::printf(" screen %016" PRIx64, result.FinalScreen);
+    }
+    std::printf(" sounds %zu %016" PRIx64 " exit %d\n", result.Sounds.size(), result.SoundChecksum,
+                result.ExitStatus);
+    std::fflush(stdout);
+    if (!result.Violation.empty()) {
+        std::fprintf(stderr, "quenvarix-replay: invariant broken after frame %d: %s\n",
+                     result.ViolationFrame, result.Violation.c_str());
+        return ExitInvariant;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "quenvarix-replay: %s\n", result.Failure.c_str());
+        return ExitRunFailed;
+    }
+    return 0;
+}

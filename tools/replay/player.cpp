@@ -1,0 +1,303 @@
+#include "tools/replay/player.h"
+
+#include "game/invariants.h"
+#include "game/state_checksum.h"
+#include "platform/game_random.h"
+#include "platform/pacer.h"
+#include "platform/script.h"
+#include "shell/outer_loop.h"
+#include "shell/program_exit.h"
+#include "shell/reset_all.h"
+#include "shell/startup.h"
+#include "store/settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    const Recording* Input = nullptr;
+    const ReplayOptions* Options = nullptr;
+    ReplayResult* Result = nullptr;
+    size_t Next = 0; // the next input frame to feed
+};
+
+Run Active;
+
+// The largest SpeedFactor of the last frames, for the invariants' step tolerance.
+struct FactorWindow {
+    float Recent[16] = {};
+    int At = 0;
+    void Add(float f) {
+        Recent[At] = f;
+        At = (At + 1) % 16;
+    }
+    float Largest() const { return *std::max_element(Recent, Recent + 16); }
+};
+
+struct Watch {
+    bool On = false;
+    int Frame = -1;
+    char Message[200] = {};
+    FactorWindow Factors;
+};
+
+Watch FrameWatch;
+FactorWindow RunFactors;
+
+constexpr Uint8 FullFocus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
+constexpr size_t MaxQueuedEvents = 127;
+
+SDL_Event MakeEvent(const RecordedEvent& e, const RecordedFrame& frame) {
+    SDL_Event event = {};
+    event.type = e.Type;
+    switch (e.Type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        event.key.type = e.Type;
+        event.key.state = e.Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = static_cast<SDLKey>(e.Key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        event.button.type = e.Type;
+        event.button.button = e.Button;
+        event.button.state = e.Type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<Uint16>(frame.MouseX);
+        event.button.y = static_cast<Uint16>(frame.MouseY);
+        break;
+    case SDL_MOUSEMOTION:
+        event.motion.type = e.Type;
+        event.motion.state = frame.Buttons;
+        event.motion.x = static_cast<Uint16>(frame.MouseX);
+        event.motion.y = static_cast<Uint16>(frame.MouseY);
+        break;
+    case SDL_ACTIVEEVENT:
+        event.active.type = e.Type;
+        event.active.gain = e.Button;
+        event.active.state = static_cast<Uint8>(e.Key);
+        break;
+    default:
+        break;
+    }
+    return event;
+}
+
+[[noreturn]] void CutShort(const std::string& why) {
+    Active.Result->Failure = why;
+    throw ScriptStopped{Script.Frame};
+}
+
+// One frame slot of input: the next recorded frame, or after the last one the window
+// regains the focus and is closed, once in every slot until the program ends.
+void FeedNextFrame() {
+    const std::vector<RecordedFrame>& frames = Active.Input->Frames;
+    size_t slot = Active.Next++;
+    if (slot < frames.size()) {
+        const RecordedFrame& frame = frames[slot];
+        Script.MouseX = frame.MouseX;
+        Script.MouseY = frame.MouseY;
+        Script.MouseButtons = frame.Buttons;
+        Script.AppState = frame.Focus;
+        Script.Ticks += frame.WorkMs;
+        for (uint32_t e = frame.FirstEvent; e < frame.FirstEvent + frame.EventCount; e++) {
+            // Like SDL's own queue, which holds 127 events, a full queue drops new ones.
+            if (Script.Events.size() < MaxQueuedEvents) {
+                ScriptQueueEventAtFrame(Script.Frame, MakeEvent(Active.Input->Events[e], frame));
+            }
+        }
+    } else if (slot <= frames.size() + static_cast<size_t>(Active.Options->Grace)) {
+        Script.AppState = FullFocus;
+        if (Script.Events.size() < MaxQueuedEvents) {
+            ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
+        }
+    } else {
+        CutShort("the program did not end within " + std::to_string(Active.Options->Grace) +
+                 " frames after the recording");
+    }
+}
+
+const char* Check(FactorWindow& factors) {
+    factors.Add(SpeedFactor);
+    return CheckGameInvariants(factors.Largest());
+}
+
+uint64_t SoundChecksum(const std::vector<ReplaySound>& sounds) {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const std::string& text) {
+        for (char c : text) {
+            h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+        }
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    for (const ReplaySound& s : sounds) {
+        mix(std::to_string(s.Frame));
+        mix(s.Call);
+        mix(s.Name);
+    }
+    return h;
+}
+
+// A scratch directory with the content linked in, entered; or the given directory.
+bool EnterWorkDir(const ReplayOptions& options, std::string* made, std::string* error) {
+    std::error_code ec;
+    fs::path content = fs::absolute(
+        options.ContentDir.empty() ? fs::current_path() : fs::path(options.ContentDir), ec);
+    if (!options.WorkDir.empty()) {
+        fs::current_path(options.WorkDir, ec);
+        if (ec) {
+            *error = "cannot enter " + options.WorkDir + ": " + ec.message();
+            return false;
+        }
+        return true;
+    }
+    if (!fs::exists(content / SpriteSheetFileName)) {
+        *error = "no " + std::string(SpriteSheetFileName) + " in " + content.string();
+        return false;
+    }
+    char pattern[] = "/tmp/quenvarix-replay-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        *error = "cannot make a scratch directory";
+        return false;
+    }
+    *made = pattern;
+    fs::create_symlink(content / SpriteSheetFileName, fs::path(pattern) / SpriteSheetFileName, ec);
+    if (fs::exists(content / "data")) {
+        fs::create_directory_symlink(content / "data", fs::path(pattern) / "data", ec);
+    }
+    fs::current_path(pattern, ec);
+    return true;
+}
+
+} // namespace
+
+bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayResult* result) {
+    *result = ReplayResult();
+    std::string fault = CheckRecording(recording);
+    if (!fault.empty()) {
+        result->Failure = "bad recording: " + fault;
+        return false;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::error_code ec;
+    fs::path previous = fs::current_path(ec);
+    std::string scratch;
+    if (!EnterWorkDir(options, &scratch, &result->Failure)) {
+        return false;
+    }
+
+    ResetAllState();
+    ScriptReset();
+    Script.RecordDelays = false;
+    const size_t slots = recording.Frames.size() + static_cast<size_t>(options.Grace) + 2;
+    Script.FrameBudget = static_cast<long>(slots);
+    result->States.reserve(slots + 1);
+    if (options.ScreenChecksums) {
+        result->Screens.reserve(slots + 1);
+    }
+    // The recording's options, with the default high-score table, are what start-up reads.
+    const RecordedSettings& s = recording.Settings;
+    GameSettings = {s.FullScreen, s.HiRes, s.SoundFx, s.Music, s.Scrolling, s.AnimBall};
+    SetDefaultHighScores();
+    if (SaveSettings() != 0) {
+        result->Failure = "cannot write the settings file";
+    }
+    ResetStoredData();
+    RunFactors = FactorWindow();
+
+    Active = {&recording, &options, result, 0};
+    if (result->Failure.empty()) {
+        int status = StartUp();
+        if (status != 0) {
+            result->Failure = "start-up failed with status " + std::to_string(status);
+        }
+    }
+    if (result->Failure.empty()) {
+        SeedGameRandom(recording.Seed);
+        result->States.push_back(StateChecksum());
+        if (options.ScreenChecksums) {
+            result->Screens.push_back(ScreenChecksum());
+        }
+        FeedNextFrame();
+        try {
+            result->ExitStatus = RunOuterLoop();
+            result->Ended = true;
+        } catch (const ProgramExit& exit) {
+            result->ExitStatus = exit.Status;
+            result->Ended = true;
+        } catch (const ScriptStopped&) {
+            result->Ended = false;
+        }
+        result->FinalState = StateChecksum();
+        result->FinalScreen = ScreenChecksum();
+    }
+    Active = Run();
+    result->Frames = Script.Frame;
+    for (const AudioCall& call : Script.Audio) {
+        if (call.Call == "PlayChannel" || call.Call.find("Music") != std::string_view::npos) {
+            result->Sounds.push_back({call.Frame, std::string(call.Call), std::string(call.Name)});
+        }
+    }
+    result->SoundChecksum = SoundChecksum(result->Sounds);
+
+    fs::current_path(previous, ec);
+    if (!scratch.empty()) {
+        fs::remove_all(scratch, ec);
+    }
+    return result->Ended && result->Failure.empty() && result->Violation.empty();
+}
+
+void ScriptFramePresented() {
+    if (FrameWatch.On && FrameWatch.Frame < 0) {
+        if (const char* fault = Check(FrameWatch.Factors)) {
+            FrameWatch.Frame = Script.Frame;
+            std::snprintf(FrameWatch.Message, sizeof FrameWatch.Message, "%s", fault);
+        }
+    }
+    if (!Active.Result) {
+        return;
+    }
+    ReplayResult& result = *Active.Result;
+    result.States.push_back(StateChecksum());
+    if (Active.Options->ScreenChecksums) {
+        result.Screens.push_back(ScreenChecksum());
+    }
+    if (Active.Options->CheckInvariants) {
+        if (const char* fault = Check(RunFactors)) {
+            result.ViolationFrame = Script.Frame;
+            result.Violation = fault;
+            throw ScriptStopped{Script.Frame};
+        }
+    }
+    FeedNextFrame();
+}
+
+void ScriptWaitSlotPassed() {
+    if (Active.Result) {
+        FeedNextFrame();
+    }
+}
+
+void WatchInvariants(bool on) {
+    FrameWatch.On = on;
+}
+
+const char* FirstViolation() {
+    return FrameWatch.Frame < 0 ? nullptr : FrameWatch.Message;
+}
+
+int FirstViolationFrame() {
+    return FrameWatch.Frame;
+}
+
+void ResetFrameWatch() {
+    FrameWatch = Watch();
+}

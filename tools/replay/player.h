@@ -1,0 +1,51 @@
+// Replays a recording through the real program, headless: start-up, then the outer loop,
+// on the scripted platform and SDL's dummy drivers, with the recording's input fed frame
+// by frame and a window-close request after its last frame.
+#pragma once
+
+#include "tools/replay/recording.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ReplayOptions {
+    std::string ContentDir; // holds quenvarix.dat and data/; empty: the current directory
+    std::string WorkDir;    // run here (its settings file is replaced); empty: a scratch copy
+    bool ScreenChecksums = false;
+    bool CheckInvariants = false;
+    int Grace = 1500; // input frames after the recording's end before the run is cut short
+};
+
+struct ReplaySound {
+    int Frame;        // frames presented before the call
+    std::string Call; // "PlayChannel" for an effect, else the music call
+    std::string Name; // the file
+};
+
+struct ReplayResult {
+    std::vector<uint64_t> States;  // [k]: StateChecksum once k frames are presented
+    std::vector<uint64_t> Screens; // [k]: ScreenChecksum likewise, when asked for
+    uint64_t FinalState = 0;       // when the program has ended
+    uint64_t FinalScreen = 0;
+    uint64_t SoundChecksum = 0; // over the frames, calls and names of Sounds
+    int Frames = 0;             // frames presented in all
+    int ExitStatus = 0;         // the program's exit status
+    bool Ended = false;         // the program ended by itself
+    std::string Failure;        // why the run could not start or was cut short
+    int ViolationFrame = -1;    // the first frame after which an invariant failed
+    std::string Violation;
+    std::vector<ReplaySound> Sounds; // every audio call after the mixer set-up
+};
+
+// Runs the recording. Returns true when the program started and ended by itself, with no
+// invariant broken (when checked); otherwise false with Failure or Violation set.
+bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayResult* result);
+
+// For tests that drive the program's loops themselves: after every presented frame check
+// CheckGameInvariants and keep the first violation (the message and the frame); the run
+// goes on. Cleared by ResetFrameWatch, which the unit-test main calls before each test.
+void WatchInvariants(bool on);
+const char* FirstViolation(); // null while none
+int FirstViolationFrame();
+void ResetFrameWatch();
