@@ -32,6 +32,9 @@ struct SheetCopyRecord {
     Uint32 Rmask = 0, Gmask = 0, Bmask = 0, Amask = 0;
     Uint16 Convert[256] = {};
     Uint16 KeyPixel = 0;
+    // SDL_MapRGB gave SDL's blit conversion for every entry when the copy was built, so a
+    // new tint can be converted without a blit (which would allocate SDL's colour table).
+    bool MapRgbAgrees = false;
 
     std::vector<Uint16> Pixels;
 
@@ -102,6 +105,15 @@ bool ConvertPalette(const SDL_Surface* sheet, Uint16* out) {
     SDL_FreeSurface(strip);
     SDL_FreeSurface(wide);
     return done;
+}
+
+// The conversion by SDL_MapRGB, which allocates nothing; exact only where MapRgbAgrees.
+void MapPalette(const SDL_Surface* sheet, Uint16* out) {
+    const SDL_Color* colours = sheet->format->palette->colors;
+    for (int i = 0; i < 256; i++) {
+        out[i] = static_cast<Uint16>(
+            SDL_MapRGB(Screen->format, colours[i].r, colours[i].g, colours[i].b));
+    }
 }
 
 // The first 16-bit value that no index but the colour key converts to.
@@ -223,11 +235,17 @@ void CountKeyedBlocks(const SDL_Surface* sheet) {
 void Convert(const SDL_Surface* sheet, bool newPixels) {
     const SDL_PixelFormat* f = Screen->format;
     Uint16 convert[256];
-    if (!ConvertPalette(sheet, convert)) {
+    bool sameFormat = Copy.Built && ScreenFormatMatches();
+    if (sameFormat && !newPixels && Copy.MapRgbAgrees) {
+        MapPalette(sheet, convert);
+    } else if (!ConvertPalette(sheet, convert)) {
         DropSheetCopies();
         return;
+    } else {
+        Uint16 mapped[256];
+        MapPalette(sheet, mapped);
+        Copy.MapRgbAgrees = std::memcmp(mapped, convert, sizeof mapped) == 0;
     }
-    bool sameFormat = Copy.Built && ScreenFormatMatches();
     bool sameColours = sameFormat && std::memcmp(convert, Copy.Convert, sizeof convert) == 0;
     RecordSheet(sheet);
     if (sameColours && !newPixels) {
