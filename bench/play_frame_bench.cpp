@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "game/scroll.h"
 #include "gfx/screen.h"
+#include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
@@ -73,11 +74,18 @@ GameStateRecord BusyState() {
 
 // range(0): the resolution; range(1): 1 for the whole DrawPlayFrame with the pacer and
 // the presentation (on the dummy driver, a copy of the 16-bit picture to the display
-// surface), 0 for the drawing alone.
+// surface), 0 for the drawing alone; range(2): 1 drawing from the sheet's screen-format
+// copy, 0 converting the 8-bit sheet at every blit.
 void PlayFrame(benchmark::State& state) {
     bool hiRes = state.range(0) != 0;
     bool present = state.range(1) != 0;
+    bool copy = state.range(2) != 0;
     PrepareScreenAndSheet(hiRes);
+    if (copy) {
+        BuildSheetCopies(SpriteSheet);
+    } else {
+        DropSheetCopies();
+    }
     ScriptReset();
     Script.RecordDelays = false;
     Script.FrameBudget = 1L << 40;
@@ -99,16 +107,20 @@ void PlayFrame(benchmark::State& state) {
             DrawPlayFrameContents();
         }
     }
-    state.SetLabel(std::string(hiRes ? "640x480, " : "320x240, ") + SheetKind);
+    state.SetLabel(std::string(hiRes ? "640x480, " : "320x240, ") + SheetKind +
+                   (copy ? "" : ", no copy"));
     std::memset(BrickGrid, 0, sizeof BrickGrid);
+    BuildSheetCopies(SpriteSheet); // the other benchmarks draw as the game does
 }
 
 } // namespace
 
 BENCHMARK(PlayFrame)
-    ->ArgNames({"hires", "present"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 1})
+    ->ArgNames({"hires", "present", "copy"})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
     ->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "gfx/blit.h"
 
 #include "gfx/screen.h"
+#include "gfx/sheet_copies.h"
 #include "gfx/sheet_layout.h"
 
 void BlitDirect(SDL_Surface* src, int x, int y, int w, int h, int sx, int sy) {
@@ -8,7 +9,10 @@ void BlitDirect(SDL_Surface* src, int x, int y, int w, int h, int sx, int sy) {
     SDL_Rect from = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
                      static_cast<Uint16>(h)};
     SDL_Rect to = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_UpperBlit(src, &from, Screen, &to);
+    // The sheet's screen-format copy, when current, gives the same pixels without conversion.
+    if (!BlitSheetCopy(src, from, to)) {
+        SDL_UpperBlit(src, &from, Screen, &to);
+    }
 }
 
 void BlitScaled(SDL_Surface* src, int x, int y, int w, int h, int sx, int sy) {

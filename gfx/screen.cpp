@@ -1,5 +1,7 @@
 #include "gfx/screen.h"
 
+#include "gfx/sheet_copies.h"
+
 SDL_Surface* Screen = nullptr;
 int ScreenHiRes = 0;
 
@@ -11,5 +13,7 @@ SDL_Surface* OpenScreen(int hiRes, int fullScreen) {
     if (Screen && fullScreen) {
         SDL_WM_ToggleFullScreen(Screen);
     }
+    // The sheet's screen-format copy must follow the new screen's pixel format.
+    RefreshSheetCopiesForScreen();
     return Screen;
 }

@@ -1,5 +1,7 @@
 #include "gfx/sprite_sheet.h"
 
+#include "gfx/sheet_copies.h"
+
 SDL_Surface* SpriteSheet = nullptr;
 
 SDL_Surface* LoadSpriteSheet(const char* path) {
@@ -20,5 +22,6 @@ SDL_Surface* LoadSpriteSheet(const char* path) {
         return nullptr;
     }
     SDL_SetColorKey(sheet, SDL_SRCCOLORKEY, SheetColourKey);
+    BuildSheetCopies(sheet);
     return sheet;
 }

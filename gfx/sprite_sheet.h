@@ -13,5 +13,5 @@ constexpr Uint32 SheetColourKey = 255;
 
 // Loads the sheet from a BMP file and sets its colour key. A file that loads but is not
 // an 8-bit palettized image of at least 1440 x 720 is refused: the result is null and
-// SDL's error text says why.
+// SDL's error text says why. A loaded sheet gets its screen-format copy (gfx/sheet_copies.h).
 SDL_Surface* LoadSpriteSheet(const char* path);

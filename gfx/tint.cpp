@@ -1,5 +1,6 @@
 #include "gfx/tint.h"
 
+#include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
 
 static Uint8 TintComponent(int value, int step) {
@@ -8,8 +9,13 @@ static Uint8 TintComponent(int value, int step) {
 }
 
 void TintSheet(int r, int g, int b) {
+    // The screen-format copy follows the tint only if it showed the sheet until now.
+    bool copyCurrent = SheetCopiesMatch(SpriteSheet);
     for (int i = 0; i < TintEntries; i++) {
         SDL_Color colour = {TintComponent(r, i), TintComponent(g, i), TintComponent(b, i), 0};
         SDL_SetColors(SpriteSheet, &colour, TintFirstEntry + i, 1);
+    }
+    if (copyCurrent) {
+        RetintSheetCopies(SpriteSheet);
     }
 }

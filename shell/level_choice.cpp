@@ -11,7 +11,7 @@
 #include "platform/pacer.h"
 #include "render/background.h"
 #include "render/brick_field.h"
-#include "shell/play_loop.h"
+#include "shell/program_exit.h"
 
 static void Blit(const SheetRect& r) {
     BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);

@@ -12,13 +12,6 @@
 #include "shell/level_choice.h"
 #include "shell/pauses.h"
 #include "shell/program_exit.h"
-#include "store/settings.h"
-
-void EndProgramFromPlay() {
-    // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
-    SaveSettings();
-    EndProgram(0);
-}
 
 void RunPlayFrame() {
     PlayAction action = BeginPlayFrame();

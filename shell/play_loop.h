@@ -15,8 +15,3 @@ void RunLevelFrames();
 // After a cleared level: the next one; after the last, the congratulations screen, a key,
 // and the first level of the next, faster lap.
 void CompleteLevel();
-
-// A quit request (or Escape while the ball waits) during a game: the settings are saved
-// first, so options changed before the game survive the window being closed; then the
-// program ends with status 0.
-[[noreturn]] void EndProgramFromPlay();

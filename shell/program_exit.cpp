@@ -1,5 +1,13 @@
 #include "shell/program_exit.h"
 
+#include "store/settings.h"
+
 void EndProgram(int status) {
     throw ProgramExit{status};
+}
+
+void EndProgramFromPlay() {
+    // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
+    SaveSettings();
+    EndProgram(0);
 }

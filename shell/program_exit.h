@@ -7,3 +7,8 @@ struct ProgramExit {
 };
 
 [[noreturn]] void EndProgram(int status);
+
+// A quit request (or Escape while the ball waits) during a game: the settings are saved
+// first, so options changed before the game survive the window being closed; then the
+// program ends with status 0.
+[[noreturn]] void EndProgramFromPlay();

@@ -4,24 +4,10 @@
 source "$(dirname "$0")/lib/common.bash"
 export SDL_AUDIODRIVER=dummy
 
-# Our own X server on a free display number.
-display=
-for n in $(seq 40 99); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-xvfb_pid=$!
-cleanup_hooks() { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+# Our own X server; it picks a free display number itself.
+XVFB_PID=
+cleanup_hooks() { kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; }
+start_xvfb
 
 # Starts the game, checks its window size and its frame art, then presses Escape.
 check_window() {

@@ -1,6 +1,7 @@
 #include "tests/support/fixture.h"
 
 #include "gfx/screen.h"
+#include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
 #include "store/settings.h"
 
@@ -56,6 +57,7 @@ SDL_Surface* MakeBlankSheet() {
 }
 
 void SetSheetPixel(int x, int y, Uint8 index) {
+    DropSheetCopies(); // the screen-format copy no longer shows the sheet
     static_cast<Uint8*>(SpriteSheet->pixels)[y * SpriteSheet->pitch + x] = index;
 }
 

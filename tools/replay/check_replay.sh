@@ -29,6 +29,26 @@ done
 "$tool" --random "$tmp/game.qvr" --frames 6000 --seed 1 --after "$scripts/start_game.txt"
 "$tool" --final --check --content "$content" "$tmp/game.qvr"
 
+# Pictures of chosen frames: exactly those are saved, and what the tool prints stays the
+# same as without them; a bad frame list, or one without a directory, is refused.
+"$tool" --write "$tmp/start.qvr" "$scripts/start_game.txt"
+"$tool" --screen --content "$content" "$tmp/start.qvr" >"$tmp/plain"
+"$tool" --screen --content "$content" --shots "$tmp/shots" --at 3,10-14/2,38-39 \
+    "$tmp/start.qvr" >"$tmp/pictured"
+cmp "$tmp/plain" "$tmp/pictured"
+[ "$(cd "$tmp/shots" && echo *)" = "frame-000003.png frame-000010.png frame-000012.png \
+frame-000014.png frame-000038.png frame-000039.png" ]
+for bad in 9-3 4-8/0 5- 3,,4 x; do
+    if "$tool" --content "$content" --shots "$tmp/bad" --at "$bad" "$tmp/start.qvr" >/dev/null 2>&1; then
+        echo "the frame list $bad was taken" >&2
+        exit 1
+    fi
+done
+if "$tool" --content "$content" --at 3 "$tmp/start.qvr" >/dev/null 2>&1; then
+    echo "--at without --shots was taken" >&2
+    exit 1
+fi
+
 printf 'QVXR\x02\x00\x02\x00' >"$tmp/newer.qvr"
 if "$tool" "$tmp/newer.qvr" 2>"$tmp/error"; then
     echo "a recording of a newer format was replayed" >&2

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr int ExitInvariant = 3;
 
 int Usage() {
     std::fprintf(stderr, "usage: quenvarix-replay [--final] [--screen] [--check] [--content DIR]\n"
-                         "                        [--workdir DIR] [--grace N] RECORDING\n"
+                         "                        [--workdir DIR] [--grace N] [--scores FILE]\n"
+                         "                        [--shots DIR --at FRAMES] RECORDING\n"
                          "       quenvarix-replay --write OUT SCRIPT\n"
                          "       quenvarix-replay --random OUT [--frames N] [--seed S] [--hires]\n"
                          "                        [--no-escape] [--after SCRIPT]\n"
@@ -48,6 +50,39 @@ bool Number(const char* text, long lo, long hi, long* value) {
     char* end = nullptr;
     *value = std::strtol(text, &end, 10);
     return *text != '\0' && *end == '\0' && *value >= lo && *value <= hi;
+}
+
+// FRAMES: a comma-separated list of frame numbers K and ranges A-B (every frame from A to
+// B) or A-B/S (every S-th frame from A up to B).
+bool FrameList(const char* text, std::vector<int>* frames) {
+    std::stringstream list(text);
+    std::string item;
+    bool any = false;
+    while (std::getline(list, item, ',')) {
+        long from = 0, to = 0, step = 1;
+        size_t dash = item.find('-'), slash = item.find('/');
+        if (dash == std::string::npos) {
+            if (!Number(item.c_str(), 0, MaxRecordedFrames, &from)) {
+                return false;
+            }
+            to = from;
+        } else {
+            std::string a = item.substr(0, dash);
+            std::string b = item.substr(dash + 1, slash == std::string::npos ? std::string::npos
+                                                                             : slash - dash - 1);
+            if (!Number(a.c_str(), 0, MaxRecordedFrames, &from) ||
+                !Number(b.c_str(), from, MaxRecordedFrames, &to) ||
+                (slash != std::string::npos &&
+                 !Number(item.c_str() + slash + 1, 1, MaxRecordedFrames, &step))) {
+                return false;
+            }
+        }
+        for (long k = from; k <= to; k += step) {
+            frames->push_back(static_cast<int>(k));
+        }
+        any = true;
+    }
+    return any;
 }
 
 void PrintFrame(const ReplayResult& r, size_t k, bool screen) {
@@ -89,6 +124,12 @@ int main(int argc, char** argv) {
             options.WorkDir = v;
         } else if (arg == "--grace" && value(&v) && Number(v, 0, 1000000, &n)) {
             options.Grace = static_cast<int>(n);
+        } else if (arg == "--scores" && value(&v)) {
+            options.ScoresFile = v;
+        } else if (arg == "--shots" && value(&v)) {
+            options.ShotDir = v;
+        } else if (arg == "--at" && value(&v) && FrameList(v, &options.ShotFrames)) {
+            // the frames are gathered; --shots says where they go
         } else if (arg == "--write" && value(&v)) {
             writeOut = v;
         } else if (arg == "--random" && value(&v)) {
@@ -150,7 +191,7 @@ int main(int argc, char** argv) {
         std::fputs(RecordingToScript(r).c_str(), stdout);
         return 0;
     }
-    if (input.empty()) {
+    if (input.empty() || options.ShotDir.empty() != options.ShotFrames.empty()) {
         return Usage();
     }
 #ifdef QUENVARIX_RUN_DIR

@@ -2,6 +2,7 @@
 
 #include "game/invariants.h"
 #include "game/state_checksum.h"
+#include "gfx/screen.h"
 #include "platform/game_random.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
@@ -10,12 +11,14 @@
 #include "shell/reset_all.h"
 #include "shell/startup.h"
 #include "store/settings.h"
+#include "tools/common/png_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,7 +29,9 @@ struct Run {
     const Recording* Input = nullptr;
     const ReplayOptions* Options = nullptr;
     ReplayResult* Result = nullptr;
-    size_t Next = 0; // the next input frame to feed
+    size_t Next = 0;        // the next input frame to feed
+    std::vector<int> Shots; // the frames to save pictures of, in order
+    std::string ShotDir;    // absolute, made before the run
 };
 
 Run Active;
@@ -124,6 +129,67 @@ void FeedNextFrame() {
     }
 }
 
+// The screen as 8-bit RGB rows, whatever its pixel format.
+std::vector<uint8_t> ScreenPixels() {
+    std::vector<uint8_t> rgb(static_cast<size_t>(Screen->w) * static_cast<size_t>(Screen->h) * 3);
+    SDL_LockSurface(Screen);
+    const auto* pixels = static_cast<const uint8_t*>(Screen->pixels);
+    const int bytesPerPixel = Screen->format->BytesPerPixel;
+    size_t at = 0;
+    for (int y = 0; y < Screen->h; y++) {
+        const uint8_t* row = pixels + static_cast<long>(y) * Screen->pitch;
+        for (int x = 0; x < Screen->w; x++) {
+            const uint8_t* p = row + x * bytesPerPixel;
+            Uint32 pixel = 0;
+            switch (bytesPerPixel) {
+            case 1:
+                pixel = *p;
+                break;
+            case 2:
+                pixel = *reinterpret_cast<const Uint16*>(p);
+                break;
+            case 3:
+                pixel = static_cast<Uint32>(p[0]) | static_cast<Uint32>(p[1]) << 8 |
+                        static_cast<Uint32>(p[2]) << 16;
+                break;
+            default:
+                pixel = *reinterpret_cast<const Uint32*>(p);
+                break;
+            }
+            SDL_GetRGB(pixel, Screen->format, &rgb[at], &rgb[at + 1], &rgb[at + 2]);
+            at += 3;
+        }
+    }
+    SDL_UnlockSurface(Screen);
+    return rgb;
+}
+
+// Saves the screen when the frames presented so far are one of the chosen frames.
+void SaveShotIfChosen() {
+    if (Active.ShotDir.empty() || !Screen ||
+        !std::binary_search(Active.Shots.begin(), Active.Shots.end(), Script.Frame)) {
+        return;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", Script.Frame);
+    std::string path = (fs::path(Active.ShotDir) / name).string();
+    std::vector<uint8_t> rgb = ScreenPixels();
+    if (!WritePngFile(path, Screen->w, Screen->h, 3, rgb.data())) {
+        CutShort("cannot write " + path);
+    }
+    Active.Result->ShotsWritten++;
+}
+
+// Replaces the high-score table with the one in the settings file at path (absolute).
+// Sets error when it cannot be read.
+void TakeScoresFrom(const fs::path& path, std::string* error) {
+    std::error_code ec;
+    fs::copy_file(path, SettingsFileName, fs::copy_options::overwrite_existing, ec);
+    if (ec || LoadSettings() != 0) {
+        *error = "cannot read " + path.string();
+    }
+}
+
 const char* Check(FactorWindow& factors) {
     factors.Add(SpeedFactor);
     return CheckGameInvariants(factors.Largest());
@@ -189,6 +255,19 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::error_code ec;
     fs::path previous = fs::current_path(ec);
+    // Paths given relative to where the tool was started, resolved before leaving it.
+    fs::path shotDir, scoresFile;
+    if (!options.ShotDir.empty()) {
+        shotDir = fs::absolute(options.ShotDir, ec);
+        fs::create_directories(shotDir, ec);
+        if (!fs::is_directory(shotDir)) {
+            result->Failure = "cannot make the directory " + options.ShotDir;
+            return false;
+        }
+    }
+    if (!options.ScoresFile.empty()) {
+        scoresFile = fs::absolute(options.ScoresFile, ec);
+    }
     std::string scratch;
     if (!EnterWorkDir(options, &scratch, &result->Failure)) {
         return false;
@@ -207,13 +286,19 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
     const RecordedSettings& s = recording.Settings;
     GameSettings = {s.FullScreen, s.HiRes, s.SoundFx, s.Music, s.Scrolling, s.AnimBall};
     SetDefaultHighScores();
-    if (SaveSettings() != 0) {
+    if (!scoresFile.empty()) {
+        TakeScoresFrom(scoresFile, &result->Failure);
+        // The file's own options give way to the recording's.
+        GameSettings = {s.FullScreen, s.HiRes, s.SoundFx, s.Music, s.Scrolling, s.AnimBall};
+    }
+    if (result->Failure.empty() && SaveSettings() != 0) {
         result->Failure = "cannot write the settings file";
     }
     ResetStoredData();
     RunFactors = FactorWindow();
 
-    Active = {&recording, &options, result, 0};
+    Active = {&recording, &options, result, 0, options.ShotFrames, shotDir.string()};
+    std::sort(Active.Shots.begin(), Active.Shots.end());
     if (result->Failure.empty()) {
         int status = StartUp();
         if (status != 0) {
@@ -226,8 +311,9 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
         if (options.ScreenChecksums) {
             result->Screens.push_back(ScreenChecksum());
         }
-        FeedNextFrame();
         try {
+            SaveShotIfChosen();
+            FeedNextFrame();
             result->ExitStatus = RunOuterLoop();
             result->Ended = true;
         } catch (const ProgramExit& exit) {
@@ -270,6 +356,7 @@ void ScriptFramePresented() {
     if (Active.Options->ScreenChecksums) {
         result.Screens.push_back(ScreenChecksum());
     }
+    SaveShotIfChosen();
     if (Active.Options->CheckInvariants) {
         if (const char* fault = Check(RunFactors)) {
             result.ViolationFrame = Script.Frame;

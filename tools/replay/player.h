@@ -15,6 +15,12 @@ struct ReplayOptions {
     bool ScreenChecksums = false;
     bool CheckInvariants = false;
     int Grace = 1500; // input frames after the recording's end before the run is cut short
+    // Pictures: the screen once K frames are presented, for each K in ShotFrames, saved as
+    // ShotDir/frame-KKKKKK.png (8-bit RGB). Nothing is saved while ShotDir is empty.
+    std::string ShotDir;
+    std::vector<int> ShotFrames;
+    // A settings file whose high-score table replaces the default one; empty: the default.
+    std::string ScoresFile;
 };
 
 struct ReplaySound {
@@ -36,6 +42,7 @@ struct ReplayResult {
     int ViolationFrame = -1;    // the first frame after which an invariant failed
     std::string Violation;
     std::vector<ReplaySound> Sounds; // every audio call after the mixer set-up
+    int ShotsWritten = 0;            // pictures saved
 };
 
 // Runs the recording. Returns true when the program started and ended by itself, with no

@@ -1,0 +1,69 @@
+// The cost of keeping the sheet's screen-format copy: building it when the sheet is
+// loaded, and TintSheet at a level start, which converts the copy again when the tint
+// changes (range(0) 1) and only re-stamps it when the tint stays (range(0) 0).
+#include "gfx/screen.h"
+#include "gfx/sheet_copies.h"
+#include "gfx/sprite_sheet.h"
+#include "gfx/tint.h"
+#include "levels/level_data.h"
+#include "tests/support/fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const char* PrepareSheet() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    OpenTestScreen(true);
+    if (!SpriteSheet) {
+        SpriteSheet = LoadSpriteSheet("quenvarix.dat");
+        if (!SpriteSheet) {
+            MakeBlankSheet();
+            return "synthetic sheet";
+        }
+    }
+    return "generated sheet";
+}
+
+void BuildCopy(benchmark::State& state) {
+    const char* kind = PrepareSheet();
+    for (auto _ : state) {
+        BuildSheetCopies(SpriteSheet);
+    }
+    state.SetLabel(std::string(kind) + ", " + std::to_string(SheetCopyBytes() / 1024) + " KiB");
+}
+
+// range(1): 1 with the copy, 0 with the palette change alone (the 8-bit sheet only).
+void TintSheetCost(benchmark::State& state) {
+    bool changes = state.range(0) != 0;
+    bool copy = state.range(1) != 0;
+    const char* kind = PrepareSheet();
+    if (copy) {
+        BuildSheetCopies(SpriteSheet);
+    } else {
+        DropSheetCopies();
+    }
+    int level = 0;
+    for (auto _ : state) {
+        const LevelRecord& record = LevelTable[level];
+        TintSheet(record.TintR, record.TintG, record.TintB);
+        if (changes) {
+            level = level == 0 ? 1 : 0; // levels 1 and 2 have different tints
+        }
+    }
+    state.SetLabel(std::string(kind) + (copy ? "" : ", no copy"));
+    BuildSheetCopies(SpriteSheet);
+}
+
+} // namespace
+
+BENCHMARK(BuildCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TintSheetCost)
+    ->ArgNames({"changes", "copy"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMicrosecond);

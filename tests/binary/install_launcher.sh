@@ -1,0 +1,116 @@
+# The installed game as a user meets it: `cmake --install` into a prefix with a space and
+# a quote in its name, the launcher started twice from the PATH under Xvfb with a
+# per-user directory (Escape saves there; the second run reads what the first kept), the
+# default and ignored XDG_DATA_HOME, a caller's PATH that cannot change what runs, the
+# desktop entry and icons, installed files never written; and the Debian package's tree.
+source "$(dirname "$0")/lib/common.bash"
+source "$(dirname "$0")/lib/xvfb.bash"
+export SDL_AUDIODRIVER=dummy
+BUILD=$(dirname "$RUN_DIR")
+
+prefix="$WORK/pre fix's"
+cmake --install "$BUILD" --prefix "$prefix" >"$WORK/install.log" ||
+    fail "install failed: $(cat "$WORK/install.log")"
+content="$prefix/share/quenvarix"
+for file in bin/quenvarix libexec/quenvarix/quenvarix; do
+    [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
+done
+for file in share/quenvarix/quenvarix.dat share/quenvarix/data/tune.mod \
+    share/applications/quenvarix.desktop; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+[ "$(ls "$content/data/sounds" | grep -c '\.wav$')" = 11 ] || fail "not eleven sound files"
+desktop-file-validate "$prefix/share/applications/quenvarix.desktop" ||
+    fail "the desktop entry is not valid"
+for size in 32 64 128; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quenvarix.png"
+    [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] ||
+        fail "icon $icon: $(identify "$icon" 2>&1)"
+done
+
+# Every installed file with its size, mode, time and contents, to compare at the end.
+snapshot() {
+    (cd "$prefix" && find . -printf '%p %s %m %T@\n' | sort &&
+        find . -type f -exec md5sum {} + | sort)
+}
+snapshot >"$WORK/installed.before"
+
+# Two runs through the launcher on the PATH, the user's directory under a path with a space.
+home="$WORK/home dir"
+mkdir -p "$home"
+export HOME="$home" XDG_DATA_HOME="$WORK/data home"
+user_dir="$XDG_DATA_HOME/quenvarix"
+start_xvfb
+
+run_launcher() {
+    local width=$1 height=$2
+    PATH="$prefix/bin:$PATH" quenvarix >"$WORK/out.txt" 2>&1 &
+    local pid=$! window geometry
+    GAME_PID=$pid
+    window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, not ${width}x${height}"
+    sleep 0.3
+    press_key "$window" Escape
+    wait_for_exit "$pid" 20
+    [ "$EXIT_STATUS" = 0 ] || fail "Escape ended with status $EXIT_STATUS: $(cat "$WORK/out.txt")"
+}
+
+run_launcher 320 240
+[ "$(stat -c %s "$user_dir/Quenvarix.his")" = 92 ] || fail "no 92-byte scores file in $user_dir"
+for name in quenvarix.dat data; do
+    [ "$(readlink "$user_dir/$name")" = "$content/$name" ] ||
+        fail "$name in the user directory is not a link to the installed content"
+done
+# The second run reads the file the first one kept: 640 x 480 chosen there.
+write_settings "$user_dir/Quenvarix.his" 0 1 1 1 1 1
+run_launcher 640 480
+[ "$(head -c 12 "$user_dir/Quenvarix.his" | od -An -tx1 | tr -d ' \n')" = 000000600000000000000001 ] ||
+    fail "the second run did not keep the user's settings"
+
+# The default directory, a relative XDG_DATA_HOME ignored, and a caller's PATH whose own
+# mkdir and ln are never used. The dummy video driver and SIGTERM suffice here.
+mkdir -p "$WORK/trap bin"
+for tool in mkdir ln readlink dirname sh; do
+    printf '#!/bin/sh\ntouch "%s/trap bin/used"\n' "$WORK" >"$WORK/trap bin/$tool"
+    chmod +x "$WORK/trap bin/$tool"
+done
+cd "$WORK"
+for xdg in "" "relative/dir"; do
+    rm -rf "$home/.local"
+    SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$xdg" PATH="$WORK/trap bin:$PATH" \
+        "$prefix/bin/quenvarix" >"$WORK/out.txt" 2>&1 &
+    pid=$!
+    GAME_PID=$pid
+    for _ in $(seq 100); do
+        [ -L "$home/.local/share/quenvarix/data" ] && break
+        sleep 0.1
+    done
+    [ -L "$home/.local/share/quenvarix/quenvarix.dat" ] ||
+        fail "XDG_DATA_HOME '$xdg': no links in ~/.local/share/quenvarix: $(cat "$WORK/out.txt")"
+    sleep 0.5
+    kill -TERM "$pid"
+    wait_for_exit "$pid" 20
+    [ ! -e "$WORK/relative" ] || fail "a relative XDG_DATA_HOME was used"
+done
+[ ! -e "$WORK/trap bin/used" ] || fail "the launcher ran a program from the caller's PATH"
+status=0
+PATH="$prefix/bin:$PATH" quenvarix extra >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "an argument was not refused (status $status)"
+
+snapshot >"$WORK/installed.after"
+cmp -s "$WORK/installed.before" "$WORK/installed.after" ||
+    fail "installed files were written: $(diff "$WORK/installed.before" "$WORK/installed.after")"
+
+# The Debian package holds the same tree under /usr, its launcher naming /usr.
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >"$WORK/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$WORK/cpack.log")"
+deb=$(ls "$WORK"/deb/quenvarix_*.deb)
+(cd "$prefix" && find . -type f | sed 's|^\./|./usr/|' | sort) >"$WORK/tree.install"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/tree.deb"
+cmp -s "$WORK/tree.install" "$WORK/tree.deb" ||
+    fail "the package's files differ: $(diff "$WORK/tree.install" "$WORK/tree.deb")"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/quenvarix |
+    grep -qx "game='/usr/libexec/quenvarix/quenvarix'" || fail "the packaged launcher does not name /usr"
+dpkg-deb -f "$deb" Depends | grep -q libsdl-mixer1.2 || fail "the package does not depend on SDL_mixer"
+echo "1 passed, 0 failed"
