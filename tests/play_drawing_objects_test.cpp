@@ -18,23 +18,15 @@
 
 namespace {
 
-using playdraw::Canvas;
-using playdraw::Empty;
-using playdraw::ExplosionFirst;
-using playdraw::LeftWallIndex;
-using playdraw::Paint;
-using playdraw::PaintExplosionPictures;
-using playdraw::PaintPixels;
-using playdraw::PaintRows;
-using playdraw::RightWallIndex;
+using namespace playdraw; // the canvas, the shared indices and the painting helpers
 
 constexpr int BallFirst = 10; // ball frame f has index 10 + f
 constexpr int BallShadowIndex = 19;
 constexpr int PaddleIndex = 20;
 constexpr int PaddleShadowIndex = 21;
 
-class ObjectDrawing : public playdraw::DrawingTest {};
-INSTANTIATE_TEST_SUITE_P(PlayDrawing, ObjectDrawing, ::testing::Bool(), playdraw::ResolutionName);
+class ObjectDrawing : public DrawingTest {};
+INSTANTIATE_TEST_SUITE_P(PlayDrawing, ObjectDrawing, ::testing::Bool(), ResolutionName);
 
 void PaintBallFrames() {
     for (int f = 0; f < 8; f++) {

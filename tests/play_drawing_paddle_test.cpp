@@ -11,22 +11,14 @@
 
 namespace {
 
-using playdraw::Canvas;
-using playdraw::Empty;
-using playdraw::ExplosionFirst;
-using playdraw::LeftWallIndex;
-using playdraw::Paint;
-using playdraw::PaintColumns;
-using playdraw::PaintExplosionPictures;
-using playdraw::PaintPixels;
-using playdraw::RightWallIndex;
+using namespace playdraw; // the canvas, the shared indices and the painting helpers
 
 constexpr int PaddleFirst = 100; // index of the paddle strip's column x is 100 + (x - 24)
 constexpr int PaddleShadowIndex = 20;
 constexpr int GunFirst = 30;
 
-class PaddleDrawing : public playdraw::DrawingTest {};
-INSTANTIATE_TEST_SUITE_P(PlayDrawing, PaddleDrawing, ::testing::Bool(), playdraw::ResolutionName);
+class PaddleDrawing : public DrawingTest {};
+INSTANTIATE_TEST_SUITE_P(PlayDrawing, PaddleDrawing, ::testing::Bool(), ResolutionName);
 
 struct CutCase {
     int Width, X;
