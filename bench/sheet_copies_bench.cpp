@@ -1,35 +1,20 @@
 // The cost of keeping the sheet's screen-format copy: building it when the sheet is
 // loaded, and TintSheet at a level start, which converts the copy again when the tint
 // changes (range(0) 1) and only re-stamps it when the tint stays (range(0) 0).
-#include "gfx/screen.h"
 #include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "tests/support/fixture.h"
+#include "tests/support/busy_frame.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-const char* PrepareSheet() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    OpenTestScreen(true);
-    if (!SpriteSheet) {
-        SpriteSheet = LoadSpriteSheet("quenvarix.dat");
-        if (!SpriteSheet) {
-            MakeBlankSheet();
-            return "synthetic sheet";
-        }
-    }
-    return "generated sheet";
-}
-
 void BuildCopy(benchmark::State& state) {
-    const char* kind = PrepareSheet();
+    const char* kind = PrepareScreenAndSheet(true);
     for (auto _ : state) {
         BuildSheetCopies(SpriteSheet);
     }
@@ -40,7 +25,7 @@ void BuildCopy(benchmark::State& state) {
 void TintSheetCost(benchmark::State& state) {
     bool changes = state.range(0) != 0;
     bool copy = state.range(1) != 0;
-    const char* kind = PrepareSheet();
+    const char* kind = PrepareScreenAndSheet(true);
     if (copy) {
         BuildSheetCopies(SpriteSheet);
     } else {

@@ -2,15 +2,14 @@
 // loaded (silent) effects with the effects option on, and the names of the effects played.
 #pragma once
 
-#include "audio/sound.h"
 #include "game/game_state.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
 #include "store/settings.h"
+#include "tests/support/effects_log.h"
 #include "tests/support/fixture.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,12 +17,7 @@
 class BallFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::create_directories("data/sounds");
-        for (const char* name : SoundFileNames) {
-            WriteBytes(name, "wave");
-        }
-        LoadSounds();
-        GameSettings.SoundFx = 1;
+        LoadStandInEffects();
         Reset();
     }
 
@@ -51,13 +45,7 @@ class BallFixture : public ::testing::Test {
     static int32_t& Brick(int row, int column) { return BrickGrid[row * GridColumns + column]; }
 
     // The effects played so far, by file name ("wall.wav", ...).
-    static std::vector<std::string> Effects() {
-        std::vector<std::string> names;
-        for (const AudioCall& call : ScriptAudioCalls("PlayChannel")) {
-            names.push_back(std::filesystem::path(call.Name).filename().string());
-        }
-        return names;
-    }
+    static std::vector<std::string> Effects() { return EffectsPlayed(); }
 
     ScratchDir dir;
 };

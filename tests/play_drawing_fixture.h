@@ -18,6 +18,11 @@ namespace playdraw {
 
 constexpr int Empty = -1; // a pixel nothing was drawn on (still black)
 
+// Indices the tests paint the shared pictures in.
+constexpr int ExplosionFirst = 40; // explosion picture n has index 40 + n
+constexpr int LeftWallIndex = 61;
+constexpr int RightWallIndex = 63;
+
 struct Canvas {
     bool HiRes = false;
     std::map<Uint32, int> IndexOf;
@@ -49,6 +54,18 @@ struct Canvas {
 
     void Clear() const { FillScreen(0x000000); }
 };
+
+// A drawing test run at both resolutions (the parameter: 640 x 480), on an open Canvas.
+class DrawingTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { canvas.Open(GetParam()); }
+    Canvas canvas;
+};
+
+// Names the two instances of a DrawingTest.
+inline const char* ResolutionName(const ::testing::TestParamInfo<bool>& p) {
+    return p.param ? "HiRes" : "LowRes";
+}
 
 // Paints a logical picture in one index, in the fine and the coarse copy.
 inline void Paint(const SheetRect& r, Uint8 index) {
@@ -82,6 +99,16 @@ inline void PaintPixels(const SheetRect& r, Uint8 index) {
         for (int x = r.X; x < r.X + r.W; x++) {
             SetSheetPixel(x, y, index);
         }
+    }
+}
+
+// Explosion picture n in both resolutions' copies, each in its own index.
+inline void PaintExplosionPictures() {
+    for (int n = 0; n < 12; n++) {
+        int a = n % 3, b = n / 3;
+        Uint8 index = static_cast<Uint8>(ExplosionFirst + n);
+        PaintPixels({788 + 32 * a, 592 + 24 * b, 32, 24}, index);
+        PaintPixels({788 + 64 * a, 400 + 48 * b, 64, 48}, index);
     }
 }
 

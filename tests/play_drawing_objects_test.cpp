@@ -18,43 +18,21 @@
 
 namespace {
 
-using playdraw::Canvas;
-using playdraw::Empty;
-using playdraw::Paint;
-using playdraw::PaintPixels;
-using playdraw::PaintRows;
+using namespace playdraw; // the canvas, the shared indices and the painting helpers
 
 constexpr int BallFirst = 10; // ball frame f has index 10 + f
 constexpr int BallShadowIndex = 19;
 constexpr int PaddleIndex = 20;
 constexpr int PaddleShadowIndex = 21;
-constexpr int ExplosionFirst = 40;
-constexpr int LeftWallIndex = 61;
-constexpr int RightWallIndex = 63;
 
-class ObjectDrawing : public ::testing::TestWithParam<bool> {
-  protected:
-    void SetUp() override { canvas.Open(GetParam()); }
-    Canvas canvas;
-};
-
-INSTANTIATE_TEST_SUITE_P(PlayDrawing, ObjectDrawing, ::testing::Bool(),
-                         [](const auto& p) { return p.param ? "HiRes" : "LowRes"; });
+class ObjectDrawing : public DrawingTest {};
+INSTANTIATE_TEST_SUITE_P(PlayDrawing, ObjectDrawing, ::testing::Bool(), ResolutionName);
 
 void PaintBallFrames() {
     for (int f = 0; f < 8; f++) {
         Paint({16, 16 + 8 * f, 8, 8}, static_cast<Uint8>(BallFirst + f));
     }
     Paint({72, 80, 8, 8}, BallShadowIndex);
-}
-
-void PaintExplosionPictures() {
-    for (int n = 0; n < 12; n++) {
-        int a = n % 3, b = n / 3;
-        Uint8 index = static_cast<Uint8>(ExplosionFirst + n);
-        PaintPixels({788 + 32 * a, 592 + 24 * b, 32, 24}, index);
-        PaintPixels({788 + 64 * a, 400 + 48 * b, 64, 48}, index);
-    }
 }
 
 void PlaceBall(int i, float x, float y) {

@@ -11,37 +11,14 @@
 
 namespace {
 
-using playdraw::Canvas;
-using playdraw::Empty;
-using playdraw::Paint;
-using playdraw::PaintColumns;
-using playdraw::PaintPixels;
+using namespace playdraw; // the canvas, the shared indices and the painting helpers
 
 constexpr int PaddleFirst = 100; // index of the paddle strip's column x is 100 + (x - 24)
 constexpr int PaddleShadowIndex = 20;
 constexpr int GunFirst = 30;
-constexpr int ExplosionFirst = 40;
-constexpr int LeftWallIndex = 61;
-constexpr int RightWallIndex = 63;
 
-class PaddleDrawing : public ::testing::TestWithParam<bool> {
-  protected:
-    void SetUp() override { canvas.Open(GetParam()); }
-    Canvas canvas;
-};
-
-INSTANTIATE_TEST_SUITE_P(PlayDrawing, PaddleDrawing, ::testing::Bool(),
-                         [](const auto& p) { return p.param ? "HiRes" : "LowRes"; });
-
-// Explosion picture n in both resolutions' copies, each in its own index.
-void PaintExplosionPictures() {
-    for (int n = 0; n < 12; n++) {
-        int a = n % 3, b = n / 3;
-        Uint8 index = static_cast<Uint8>(ExplosionFirst + n);
-        PaintPixels({788 + 32 * a, 592 + 24 * b, 32, 24}, index);
-        PaintPixels({788 + 64 * a, 400 + 48 * b, 64, 48}, index);
-    }
-}
+class PaddleDrawing : public DrawingTest {};
+INSTANTIATE_TEST_SUITE_P(PlayDrawing, PaddleDrawing, ::testing::Bool(), ResolutionName);
 
 struct CutCase {
     int Width, X;

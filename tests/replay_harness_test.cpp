@@ -4,19 +4,13 @@
 #include "shell/startup.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/replay_script.h"
 #include "tools/replay/input_script.h"
 #include "tools/replay/player.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Recording FromScript(const char* text) {
-    Recording r;
-    std::string error;
-    EXPECT_TRUE(ParseInputScript(text, &r, &error)) << error;
-    return r;
-}
 
 // Input of every kind the game takes, spread over 120 frames; the loop of the day ends
 // at the window-close request that follows the last frame.

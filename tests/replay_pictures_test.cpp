@@ -1,6 +1,7 @@
 #include "gfx/screen.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/replay_script.h"
 #include "tools/replay/input_script.h"
 #include "tools/replay/player.h"
 
@@ -18,13 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-Recording FromScript(const char* text) {
-    Recording r;
-    std::string error;
-    EXPECT_TRUE(ParseInputScript(text, &r, &error)) << error;
-    return r;
-}
 
 // A fresh directory of its own under the system's temporary directory.
 struct TempDir {

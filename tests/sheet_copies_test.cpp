@@ -13,6 +13,7 @@
 #include "shell/front_end.h"
 #include "shell/reset_all.h"
 #include "store/settings.h"
+#include "tests/support/busy_frame.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>
@@ -88,44 +89,10 @@ void StartPass(bool hiRes, bool throughCopy) {
     PaintScreenPattern();
 }
 
-// A frame in full play: three balls, a capsule, hazards, shots, debris, the gun.
+// The busy frame in full play on a level's field.
 void SetUpBusyPlay(int level) {
-    GameStateRecord& g = GameState;
-    g.Score = 98760;
-    g.ScoreChanged = 1;
-    g.Lives = 4;
-    g.LivesChanged = 1;
-    g.PaddleX = 90;
-    g.PaddleY = PaddleHeightY;
-    g.PaddleWidth = g.PaddleTargetWidth = 48;
-    g.Gun = 9;
-    g.BallSpeed = 2.0f;
-    g.BallCount = 3;
-    g.Balls[0] = {60.5f, 180.25f, 1.0f, -1.0f, 0, 0};
-    g.Balls[1] = {120.0f, 100.0f, -1.0f, 1.0f, 0, 0};
-    g.Balls[2] = {218.75f, 20.5f, 0.5f, 1.5f, 0, 0};
-    g.CapsuleKind = 5;
-    g.CapsuleX = 80;
-    g.CapsuleY = 150.5f;
-    g.HazardCount = 3;
-    g.Hazards[0] = {18, 120, 1, 0, 0, 0};
-    g.Hazards[1] = {112, 20, 0, 1, 0, 0};
-    g.Hazards[2] = {205, 225, -1, 0, 0, 0};
-    g.GateFrame = 8;
-    g.ShotCount = 6;
-    for (int i = 0; i < g.ShotCount; i++) {
-        g.Shots[i] = {110 + 2 * (i % 3), 200 - 30 * i};
-    }
-    g.DebrisCount = MaxDebris;
-    for (int i = 0; i < MaxDebris; i++) {
-        g.Debris[i] = {16 + 10 * i, 30.0f + 10.5f * static_cast<float>(i), 1.0f, 1 + i % 9};
-    }
-    LevelIndex = level;
-    const LevelRecord& record = LevelTable[level];
-    TintSheet(record.TintR, record.TintG, record.TintB);
-    ScrollStepX = record.ScrollDX;
-    ScrollStepY = record.ScrollDY;
-    std::memcpy(BrickGrid, record.Layout, sizeof BrickGrid);
+    FillBusyFrameObjects();
+    ShowLevelField(level);
     // Bricks in the middle of their countdowns, and the two kinds with their own shadow.
     BrickGrid[0 * GridColumns + 0] = 19;
     BrickGrid[1 * GridColumns + 1] = 29;
@@ -133,9 +100,6 @@ void SetUpBusyPlay(int level) {
     BrickGrid[3 * GridColumns + 3] = 30;
     BrickGrid[4 * GridColumns + 4] = 31;
     BrickGrid[5 * GridColumns + 12] = 9;
-    GameSettings.Scrolling = 1;
-    GameSettings.AnimBall = 1;
-    StatsDisplay = 1;
 }
 
 struct PlayCase {
