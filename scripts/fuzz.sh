@@ -14,7 +14,7 @@ repo=$PWD
 # The targets to run: one name per target of tests/fuzz/CMakeLists.txt (NAME_fuzz).
 TARGETS=(
     settings
-    # replay
+    replay
 )
 
 options=("$@")
