@@ -11,10 +11,10 @@
 # run, seeds from 1. For each seed s in turn: a random-input game at 320 x 240, one at
 # 640 x 480, and a demo session (no input at all: the demo starts after 900 idle frames
 # and comes back to the title), until the presented frames reach TOTAL_FRAMES.
-# A run that ends with its last pause still open (the P pause ignores the window's close
-# button, and random input can leave the last P unanswered) is cut short by the tool; it
-# is counted as such, not as a fault. Any other failure stops the soak with the seed, the
-# frame and the recording kept for replay.
+# Random input can leave its last P unanswered; the P pause ignores the window's close
+# button, so the tool answers it with a P after 50 frames of close requests. A run the
+# tool still has to cut short inside the pause is counted as such, not as a fault. Any
+# other failure stops the soak with the seed, the frame and the recording kept for replay.
 set -euo pipefail
 tool=$1
 content=$2
