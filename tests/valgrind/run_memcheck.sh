@@ -83,7 +83,8 @@ PY
 # The frame spy's log: the frame at which the cursor last took the given state after
 # frame $2 (empty if it has not), and the frames presented so far.
 cursor_change_after() {
-    awk -v state="$1" -v after="$2" '$1 == "cursor" && $2 == state && $3 > after { f = $3 } END { print f }' \
+    awk -v state="$1" -v after="$2" \
+        '$1 == "cursor" && $2 == state && $3 > after { f = $3 } END { print f }' \
         "$WORK/frames.log" 2>/dev/null
 }
 frames_so_far() {
@@ -109,9 +110,9 @@ high) write_settings Quenvarix.his 0 1 1 1 1 1 ;;
 *) fail "unknown resolution $MODE" ;;
 esac
 
-# The checker's report goes to $WORK/valgrind.log (memcheck) or standard error, in
-# $WORK/out.txt (the sanitizers). A report ends the program with status 99 (memcheck, ASan) or 98 (UBSan), or
-# 97 for leaks found by LeakSanitizer.
+# The checker's report goes to $WORK/valgrind.log (memcheck) or to standard error, in
+# $WORK/out.txt (the sanitizers). A report ends the program with status 99 (memcheck,
+# ASan), 98 (UBSan) or 97 (leaks found by LeakSanitizer).
 started=$SECONDS
 export QUENVARIX_FRAME_LOG="$WORK/frames.log"
 if [ $checker = asan ]; then
