@@ -113,32 +113,53 @@ esac
 # The checker's report goes to $WORK/valgrind.log (memcheck) or to standard error, in
 # $WORK/out.txt (the sanitizers). A report ends the program with status 99 (memcheck,
 # ASan), 98 (UBSan) or 97 (leaks found by LeakSanitizer).
-started=$SECONDS
 export QUENVARIX_FRAME_LOG="$WORK/frames.log"
-if [ $checker = asan ]; then
-    # The spy is preloaded ahead of the runtime, which therefore must not insist on
-    # coming first; malloc stacks are unwound in full so that the suppressions see them.
-    ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:detect_leaks=1:exitcode=99 \
-        UBSAN_OPTIONS=print_stacktrace=1:exitcode=98 \
-        LSAN_OPTIONS=suppressions="$HERE/lsan.supp":exitcode=97 LD_PRELOAD="$SPY" \
-        "$GAME" >"$WORK/out.txt" 2>&1 &
-else
-    LD_PRELOAD="$SPY" valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
-        --leak-check=full --show-leak-kinds=definite,indirect,possible \
-        --errors-for-leak-kinds=definite,indirect --suppressions="$HERE/quenvarix.supp" \
-        --gen-suppressions=all --log-file="$WORK/valgrind.log" \
-        "$GAME" >"$WORK/out.txt" 2>&1 &
-fi
-game_pid=$!
+start_game() {
+    rm -f "$WORK/frames.log" "$WORK/valgrind.log"
+    if [ $checker = asan ]; then
+        # The runtime must be the first library loaded, so it is preloaded ahead of the
+        # spy; malloc stacks are unwound in full so that the suppressions see them.
+        local runtime
+        runtime=$(ldd "$GAME" | awk '/libasan/ { print $3 }')
+        ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_leaks=1:exitcode=99 \
+            UBSAN_OPTIONS=print_stacktrace=1:exitcode=98 \
+            LSAN_OPTIONS=suppressions="$HERE/lsan.supp":exitcode=97 \
+            LD_PRELOAD="$runtime $SPY" "$GAME" >"$WORK/out.txt" 2>&1 &
+    else
+        LD_PRELOAD="$SPY" valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
+            --leak-check=full --show-leak-kinds=definite,indirect,possible \
+            --errors-for-leak-kinds=definite,indirect --suppressions="$HERE/quenvarix.supp" \
+            --gen-suppressions=all --log-file="$WORK/valgrind.log" \
+            "$GAME" >"$WORK/out.txt" 2>&1 &
+    fi
+    game_pid=$!
+}
+
+# SDL opens the display twice in a row at start-up, and now and then the X server
+# hangs up the second connection at once (its handling of a just-closed client's
+# descriptor); the game then ends with "Couldn't open X11 display". That start is not
+# the game's fault and is tried again, up to three times.
 window=
-for _ in $(seq 1200); do
-    window=$(xdotool search --name '^Quenvarix$' 2>/dev/null | head -1) || true
+for attempt in 1 2 3; do
+    started=$SECONDS
+    start_game
+    for _ in $(seq 1200); do
+        window=$(xdotool search --name '^Quenvarix$' 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null ||
-        fail "the game ended early: $(cat "$WORK/out.txt" "$WORK/valgrind.log")"
-    sleep 0.1
+    if kill -0 "$game_pid" 2>/dev/null; then
+        fail "no game window appeared within 120 s: $(tail -20 "$WORK/valgrind.log")"
+    fi
+    wait "$game_pid" || true
+    game_pid=
+    grep -q "Couldn't open X11 display" "$WORK/out.txt" ||
+        fail "the game ended early: $(cat "$WORK/out.txt" "$WORK/valgrind.log" 2>/dev/null)"
+    echo "attempt $attempt: the X server refused SDL's connection; starting again"
 done
-[ -n "$window" ] || fail "no game window appeared within 120 s: $(tail -20 "$WORK/valgrind.log")"
+[ -n "$window" ] || fail "the game could not open the display three times"
 
 # Nothing touches the window: after 900 idle frames the demo hides the cursor.
 demo_frame=$(wait_for_cursor 0 240 0)
