@@ -137,13 +137,14 @@ start_game() {
 
 # SDL opens the display twice in a row at start-up, and now and then the X server
 # hangs up the second connection at once (its handling of a just-closed client's
-# descriptor); the game then ends with "Couldn't open X11 display". That start is not
-# the game's fault and is tried again, up to three times.
+# descriptor): the game then ends with "Couldn't open X11 display", or waits on the
+# server for ever without a window. Such a start is not the game's fault and is tried
+# again, up to three times.
 window=
 for attempt in 1 2 3; do
     started=$SECONDS
     start_game
-    for _ in $(seq 1200); do
+    for _ in $(seq 600); do
         window=$(xdotool search --name '^Quenvarix$' 2>/dev/null | head -1) || true
         [ -n "$window" ] && break
         kill -0 "$game_pid" 2>/dev/null || break
@@ -151,7 +152,11 @@ for attempt in 1 2 3; do
     done
     [ -n "$window" ] && break
     if kill -0 "$game_pid" 2>/dev/null; then
-        fail "no game window appeared within 120 s: $(tail -20 "$WORK/valgrind.log")"
+        echo "attempt $attempt: no window within 60 s; starting again"
+        kill -9 "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=
+        continue
     fi
     wait "$game_pid" || true
     game_pid=
@@ -159,7 +164,7 @@ for attempt in 1 2 3; do
         fail "the game ended early: $(cat "$WORK/out.txt" "$WORK/valgrind.log" 2>/dev/null)"
     echo "attempt $attempt: the X server refused SDL's connection; starting again"
 done
-[ -n "$window" ] || fail "the game could not open the display three times"
+[ -n "$window" ] || fail "no game window in three starts: $(tail -20 "$WORK/valgrind.log")"
 
 # Nothing touches the window: after 900 idle frames the demo hides the cursor.
 demo_frame=$(wait_for_cursor 0 240 0)
