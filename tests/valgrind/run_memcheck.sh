@@ -137,8 +137,9 @@ start_game() {
 
 # SDL opens the display twice in a row at start-up, and now and then the X server
 # hangs up the second connection at once (its handling of a just-closed client's
-# descriptor): the game then ends with "Couldn't open X11 display", or waits on the
-# server for ever without a window. Such a start is not the game's fault and is tried
+# descriptor): SDL's start-up then fails ("Unable to init SDL: Couldn't open X11
+# display", or another driver's message when the first connection was the one lost), or
+# the game waits on the server for ever without a window. Such a start is not the game's fault and is tried
 # again, up to three times.
 window=
 for attempt in 1 2 3; do
@@ -160,9 +161,9 @@ for attempt in 1 2 3; do
     fi
     wait "$game_pid" || true
     game_pid=
-    grep -q "Couldn't open X11 display" "$WORK/out.txt" ||
+    grep -q "^Unable to init SDL" "$WORK/out.txt" ||
         fail "the game ended early: $(cat "$WORK/out.txt" "$WORK/valgrind.log" 2>/dev/null)"
-    echo "attempt $attempt: the X server refused SDL's connection; starting again"
+    echo "attempt $attempt: $(head -1 "$WORK/out.txt"); starting again"
 done
 [ -n "$window" ] || fail "no game window in three starts: $(tail -20 "$WORK/valgrind.log")"
 
