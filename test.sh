@@ -27,4 +27,12 @@ echo "replays: the normal and the sanitizer build agree"
 # A short soak under the sanitizers: demo games and random-input games, every frame
 # checked (scripts/soak.sh with its defaults runs the full hour of game time).
 scripts/soak.sh build-asan/tools/replay/quenvarix-replay build/run 15000 5000 101
+# The real binary too under AddressSanitizer and UBSan: its tests and the idle title's
+# demo, with leak checks (libX11's own leak suppressed); a sanitizer's report ends the
+# program with a status of its own, never the 1 of a start-up failure.
+cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy
+ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
+    UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/valgrind/lsan.supp" \
+    ctest --test-dir build-asan -R '^(binary|memcheck)\.' --output-on-failure -j"$(nproc)" --timeout 600
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
