@@ -29,13 +29,15 @@ echo "replays: the normal and the sanitizer build agree"
 scripts/soak.sh build-asan/tools/replay/quenvarix-replay build/run 15000 5000 101
 # The real binary too under AddressSanitizer and UBSan: its tests and the idle title's
 # demo, with leak checks (libX11's own leak suppressed); a sanitizer's report ends the
-# program with a status of its own, never the 1 of a start-up failure.
-cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy
+# program with a status of its own, never the 1 of a start-up failure. (The copies of these
+# tests on sdl12-compat run with the normal build only.)
+cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy \
+    save_fault
 ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
     LSAN_OPTIONS=suppressions="$PWD/tests/valgrind/lsan.supp" \
-    ctest --test-dir build-asan -R '^(binary|memcheck)\.' --output-on-failure -j"$(nproc)" \
-    --timeout 600 --repeat until-pass:2
+    ctest --test-dir build-asan -R '^(binary|memcheck)\.' -E 'sdl12_compat' --output-on-failure \
+    -j"$(nproc)" --timeout 600 --repeat until-pass:2
 # Every test. A test that fails is run once more before it counts as failed: an X server
 # under load now and then hangs up a new client at start-up, which the tests of the real
 # binary in a window cannot tell from a fault of their own.
