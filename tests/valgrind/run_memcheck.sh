@@ -24,61 +24,17 @@ ldd "$GAME" | grep -q libasan && checker=asan
 [ $checker = asan ] || command -v valgrind >/dev/null ||
     fail "valgrind is not installed (scripts/setup.sh test)"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-xvfb_pid=$!
+XVFB_PID=
 game_pid=
 cleanup_hooks() {
     [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
     if [ -n "${MEMCHECK_LOG:-}" ]; then
         cat "$WORK/valgrind.log" "$WORK/out.txt" >"$MEMCHECK_LOG" 2>/dev/null || true
     fi
 }
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -1 "$WORK/display")"
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-
-# The window manager's close request: WM_DELETE_WINDOW sent to the window, which SDL
-# turns into SDL_QUIT.
-close_window() {
-    python3 - "$1" <<'PY'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("l", ctypes.c_long * 5)]
-class XEvent(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.POINTER(XEvent)]
-x.XFlush.argtypes = [ctypes.c_void_p]
-display = x.XOpenDisplay(None)
-window = int(sys.argv[1])
-event = XEvent()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = window
-event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
-PY
-}
+start_xvfb
 
 # The frame spy's log: the frame at which the cursor last took the given state after
 # frame $2 (empty if it has not), and the frames presented so far.
@@ -183,7 +139,7 @@ fi
 demo_seconds=$((SECONDS - demo_started))
 frames=$(frames_so_far)
 
-close_window "$window"
+send_close_request "$window"
 wait_for_exit "$game_pid" 120
 game_pid=
 report="$WORK/valgrind.log"
