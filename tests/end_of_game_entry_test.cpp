@@ -81,7 +81,9 @@ TEST_F(EndOfGameTest, NamesAreChosenWithThePointerAndFixedByClicks) {
     } cases[] = {{"escape first", "A.."},
                  {"one click on X", "XX."},
                  {"three clicks", "AAA"},
-                 {"two clicks, move, click", "AA!"}};
+                 {"two clicks, move, click", "AA!"},
+                 // The emptiest name the rules allow: three spaces, accepted as any other.
+                 {"three spaces", "   "}};
     for (const Case& c : cases) {
         SetDefaultHighScores();
         ScriptReset();
@@ -90,6 +92,11 @@ TEST_F(EndOfGameTest, NamesAreChosenWithThePointerAndFixedByClicks) {
             QueueMotion(0, 88 * 4 - 32 * 4 + 1); // glyph 56 is "X"
             QueueClick(0);
         } else if (what == "three clicks") {
+            QueueClick(0);
+            QueueClick(0);
+            QueueClick(0);
+        } else if (what == "three spaces") {
+            QueueMotion(0, 0);
             QueueClick(0);
             QueueClick(0);
             QueueClick(0);
