@@ -87,6 +87,12 @@ void DrawLevelFigure(int32_t value) {
     DrawNumber(value, LevelCell.X, LevelCell.Y, 2, false);
 }
 
+void DrawPanelFigures() {
+    DrawScoreFigure();
+    DrawLivesFigure();
+    DrawLevelFigure(LevelIndex);
+}
+
 void DrawStatus() {
     GameStateRecord& g = GameState;
     if (g.ScoreChanged != 0) {

@@ -11,6 +11,10 @@ void DrawScoreFigure();
 void DrawLivesFigure();
 void DrawLevelFigure(int32_t value);
 
+// All three, the level figure given LevelIndex itself: at start-up, a game start, a mode
+// change and the hand-back after a demo or an abandoned game.
+void DrawPanelFigures();
+
 // The score when it changed (and the extra life for passing 10000, once in the run), the
 // lives when they changed, the one banner that applies, and the statistics line.
 void DrawStatus();

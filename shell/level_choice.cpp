@@ -11,6 +11,7 @@
 #include "platform/pacer.h"
 #include "render/background.h"
 #include "render/brick_field.h"
+#include "render/status_display.h"
 #include "shell/program_exit.h"
 
 static void Blit(const SheetRect& r) {
@@ -25,7 +26,7 @@ static bool RunSetUpPass() {
     LoadLevelForPlay();
     Blit(TopBorderStrip);
     Blit(TopBorderStrip);
-    DrawNumber(GameState.LapCount * LevelCount + 1 + LevelIndex, 266, 208, 2, false);
+    DrawLevelFigure(GameState.LapCount * LevelCount + 1 + LevelIndex);
     const LevelRecord& level = LevelTable[LevelIndex];
     TintSheet(level.TintR, level.TintG, level.TintB);
     if (!GameState.WarpCheat) {

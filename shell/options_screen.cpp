@@ -13,6 +13,8 @@
 #include "gfx/tint.h"
 #include "levels/level_data.h"
 #include "platform/input.h"
+#include "render/status_display.h"
+#include "render/wall_pieces.h"
 #include "shell/front_end.h"
 #include "shell/program_exit.h"
 #include "store/settings.h"
@@ -43,12 +45,10 @@ void RedrawFrameAndPanel() {
     const LevelRecord& level = LevelTable[LevelIndex];
     TintSheet(level.TintR, level.TintG, level.TintB);
     for (int buffer = 0; buffer < 2; buffer++) {
-        BlitScaled(SpriteSheet, 0, 0, 16, 240, 0, 0);
-        BlitScaled(SpriteSheet, 16, 0, 224, 16, 16, 0);
-        BlitScaled(SpriteSheet, 224, 0, 96, 240, 224, 0);
-        DrawNumber(GameState.Score, 256, 120, 5, false);
-        DrawNumber(GameState.Lives, 266, 164, 2, false);
-        DrawNumber(LevelIndex, 266, 208, 2, false);
+        DrawFrameArtPiece(LeftWall);
+        DrawFrameArtPiece(TopWall);
+        DrawFrameArtPiece(RightWallAndPanel);
+        DrawPanelFigures();
         SDL_Flip(Screen);
     }
 }

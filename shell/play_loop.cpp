@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "render/play_frame_drawing.h"
+#include "render/status_display.h"
 #include "shell/level_choice.h"
 #include "shell/pauses.h"
 #include "shell/program_exit.h"
@@ -62,9 +63,7 @@ void CompleteLevel() {
 
 void RunGame() {
     StartGame();
-    DrawNumber(GameState.Score, 256, 120, 5, false);
-    DrawNumber(GameState.Lives, 266, 164, 2, false);
-    DrawNumber(LevelIndex, 266, 208, 2, false);
+    DrawPanelFigures();
     PlatformShowCursor(0);
     while (GameGoesOn()) {
         SetUpLevel();

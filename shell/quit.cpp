@@ -6,11 +6,15 @@
 #include "platform/input.h"
 #include "store/settings.h"
 
-void SaveSettingsOnQuit() {
-    GameState.QuitRequested = 1;
+void SaveSettingsOrShowError() {
     if (SaveSettings() != 0) {
         DrawText("SAVE ERROR", 80, 120);
         SDL_Flip(Screen);
         WaitForKey(0);
     }
+}
+
+void SaveSettingsOnQuit() {
+    GameState.QuitRequested = 1;
+    SaveSettingsOrShowError();
 }

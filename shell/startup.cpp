@@ -14,6 +14,8 @@
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
+#include "render/status_display.h"
+#include "render/wall_pieces.h"
 #include "store/settings.h"
 
 static int Fail(const char* format, const char* detail) {
@@ -23,17 +25,12 @@ static int Fail(const char* format, const char* detail) {
 }
 
 // Frame art lies in the sheet where it lies on the screen.
-static void DrawFrameArtPiece(const SheetRect& r) {
-    BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
-}
 
 void DrawFrameArt() {
     for (int buffer = 0; buffer < 2; buffer++) {
         DrawFrameArtPiece(LeftWall);
         DrawFrameArtPiece(RightWallAndPanel);
-        DrawNumber(GameState.Score, ScoreCell.X, ScoreCell.Y, 5, false);
-        DrawNumber(GameState.Lives, LivesCell.X, LivesCell.Y, 2, false);
-        DrawNumber(LevelIndex, LevelCell.X, LevelCell.Y, 2, false);
+        DrawPanelFigures();
         SDL_Flip(Screen);
     }
 }
