@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"
+#include "render/wall_pieces.h"
 #include "shell/options_screen.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
@@ -56,8 +57,8 @@ void EnterTitle() {
     TintForLevel(0);
     ResetScroll();
     for (int buffer = 0; buffer < 2; buffer++) {
-        BlitScaled(SpriteSheet, 224, 0, 16, 240, 224, 0);
-        BlitScaled(SpriteSheet, 16, 0, 224, 16, 16, 0);
+        DrawFrameArtPiece(RightWall);
+        DrawFrameArtPiece(TopWall);
         if (SDL_Flip(Screen) == -1) {
             std::printf("buffer swap failed!\n");
             std::fflush(stdout);
