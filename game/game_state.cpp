@@ -12,6 +12,7 @@ int32_t FieldStepX = 1;
 int32_t FieldStepY = 1;
 int32_t FullRedraw = 0;
 int32_t StatsDisplay = 0;
+int32_t ReplayShown = 0;
 
 void ResetProgramState() {
     GameState = {};
@@ -27,5 +28,6 @@ void ResetProgramState() {
     FieldStepY = 1;
     FullRedraw = 0;
     StatsDisplay = 0;
+    ReplayShown = 0;
     ResetFrameTrace();
 }

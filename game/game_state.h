@@ -116,6 +116,7 @@ extern int32_t FieldStepX; // +1 or -1 per frame on the last level
 extern int32_t FieldStepY;
 extern int32_t FullRedraw;   // the play screen is repainted whole at the end of the frame
 extern int32_t StatsDisplay; // the statistics line is shown in play (set by the d key)
+extern int32_t ReplayShown;  // a kept game is being played back: the banner says "REPLAY"
 
 // Every game global back to its value at program start: no score or lives, ball speed
 // 1.5, level 0, all tables empty.

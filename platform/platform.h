@@ -1,6 +1,8 @@
 // The one seam between the game and the outside world's time, input and audio.
 // The game binary links the real SDL implementation (platform_sdl.cpp); tests link a
 // scripted one with a virtual clock, queued events, a settable mouse and a sound log.
+// Both record what they hand the game during a player's game, and hand over a recording
+// instead while one is played back (platform/input_log.h).
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +21,9 @@ Uint8 PlatformGetMouseState(int* x, int* y);
 Uint8 PlatformGetAppState();
 void PlatformWarpMouse(Uint16 x, Uint16 y);
 int PlatformShowCursor(int toggle);
+
+// The date, in seconds since 1970, for the record of when a high score was made.
+long long PlatformCalendarTime();
 
 // Audio
 int PlatformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize);

@@ -1,4 +1,5 @@
 // The scripted platform layer: virtual time, timelines of input and a log of the audio.
+#include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -156,13 +157,22 @@ static void Log(std::string_view call, std::string_view name, int channel, int l
     Script.Audio.push_back({call, name, channel, loops, Script.Frame});
 }
 
+static bool PlayingBack() {
+    return InputLog.Mode == InputLogPlayback;
+}
+
 Uint32 PlatformGetTicks() {
+    if (PlayingBack()) {
+        return PlayTicks();
+    }
+    RecordTicks(Script.Ticks);
     return Script.Ticks;
 }
 
 // A frame slot of input lasts 20 ms: the pacer waits at most that long per frame, so any
 // longer wait without a frame (a key wait) lets the input of further frames arrive.
 void PlatformDelay(Uint32 ms) {
+    RecordDelay(ms);
     if (Script.RecordDelays) {
         Script.Delays.push_back(ms);
     }
@@ -175,7 +185,28 @@ void PlatformDelay(Uint32 ms) {
     }
 }
 
+// During a playback the scripted queue stands for the player's own input: a key, a click
+// or a close request in it ends the playback; other events are dropped.
+static void WatchPlayerInput() {
+    while (!Script.Events.empty() && Script.Events.front().AtFrame <= Script.Frame &&
+           Script.Events.front().AtTick <= Script.Ticks) {
+        Uint8 type = Script.Events.front().Event.type;
+        Script.Events.erase(Script.Events.begin());
+        if (type == SDL_KEYDOWN || type == SDL_MOUSEBUTTONDOWN) {
+            StopPlayback(PlaybackByPlayer);
+        }
+        if (type == SDL_QUIT) {
+            StopPlayback(PlaybackByClose);
+        }
+    }
+}
+
 int PlatformFlip() {
+    if (PlayingBack()) {
+        PlayFrame();
+    } else {
+        RecordFrame();
+    }
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
     Script.DelaySinceFlip = 0;
@@ -187,13 +218,30 @@ int PlatformFlip() {
     int result = screen ? SDL_Flip(screen) : 0;
     ApplyTimelines();
     ScriptFramePresented();
+    if (PlayingBack()) {
+        WatchPlayerInput();
+    }
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
         throw ScriptStopped{Script.Frame};
     }
     return result;
 }
 
+static int ScriptPollEvent(SDL_Event* event);
+
 int PlatformPollEvent(SDL_Event* event) {
+    if (PlayingBack()) {
+        if (++Script.PollsSinceProgress > Script.PollBudget) {
+            Stop("poll budget spent in a playback");
+        }
+        return PlayPoll(event);
+    }
+    int got = ScriptPollEvent(event);
+    RecordPoll(got, *event);
+    return got;
+}
+
+static int ScriptPollEvent(SDL_Event* event) {
     Script.Ticks += Script.TicksPerPoll;
     if (++Script.PollsSinceProgress > Script.PollBudget) {
         Stop("poll budget spent: a wait loop spins with no scripted input to end it");
@@ -216,7 +264,11 @@ int PlatformPollEvent(SDL_Event* event) {
 }
 
 Uint8 PlatformGetMouseState(int* x, int* y) {
+    if (PlayingBack()) {
+        return PlayMouse(x, y);
+    }
     ApplyTimelines();
+    RecordMouse(Script.MouseX, Script.MouseY, Script.MouseButtons);
     if (x) {
         *x = Script.MouseX;
     }
@@ -227,13 +279,24 @@ Uint8 PlatformGetMouseState(int* x, int* y) {
 }
 
 Uint8 PlatformGetAppState() {
+    if (PlayingBack()) {
+        return PlayFocus();
+    }
     ApplyTimelines();
+    RecordFocus(Script.AppState);
     return Script.AppState;
 }
 
 void PlatformWarpMouse(Uint16 x, Uint16 y) {
+    if (PlayingBack()) {
+        return;
+    }
     Script.MouseX = x;
     Script.MouseY = y;
+}
+
+long long PlatformCalendarTime() {
+    return Script.CalendarTime;
 }
 
 int PlatformShowCursor(int toggle) {

@@ -2,6 +2,7 @@
 
 #include "platform/game_random.h"
 #include "platform/input.h"
+#include "platform/input_log.h"
 #include "platform/pacer.h"
 
 void ResetPlatformState() {
@@ -9,4 +10,5 @@ void ResetPlatformState() {
     LastFrameTick = 0;
     MouseX = MouseY = MouseButtons = 0;
     SeedGameRandom(1999);
+    InputLog = InputLogState();
 }

@@ -68,6 +68,7 @@ struct ScriptState {
     long PollsSinceProgress = 0;
     int StopAtFrame = 0; // when non-zero, ScriptStopped is thrown once it is presented
     Uint32 DelaySinceFlip = 0;
+    long long CalendarTime = 1798675200; // what PlatformCalendarTime reports (2027-01-01)
 };
 
 // Thrown by the scripted PlatformFlip at StopAtFrame, and by the replay driver when a run

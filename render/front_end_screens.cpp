@@ -1,6 +1,10 @@
 #include "render/front_end_screens.h"
 
+#include "gfx/blit.h"
+#include "gfx/sheet_layout.h"
+#include "gfx/sprite_sheet.h"
 #include "gfx/text.h"
+#include "store/replay_files.h"
 #include "store/settings.h"
 
 // Each credit line is a role and a name, padded between them to 17 characters.
@@ -16,6 +20,16 @@ const char* const ThanksLines[ThanksLineCount] = {
     "OUR FAMILIES FOR THEIR ENDLESS PATIENCE",
 };
 
+// After an entry's name: a small ball when its game can be watched again (keys 1-8), or
+// "NO REPLAY" once its recording has been refused.
+static void DrawReplayMark(int slot, int x, int y) {
+    if (ReplaySlots[slot] == ReplayOnFile) {
+        BlitScaled(SpriteSheet, x, y, BallFrame.W, BallFrame.H, BallFrame.X, BallFrame.Y);
+    } else if (ReplaySlots[slot] == ReplayRefused) {
+        DrawSmallText("NO REPLAY", x, y);
+    }
+}
+
 void DrawHighScoreTable() {
     DrawText("HIGH SCORE TABLE", 60, 32);
     for (int i = 0; i < HighScoreCount; i++) {
@@ -24,6 +38,7 @@ void DrawHighScoreTable() {
         char name[5];
         HighScoreName(entry, name);
         DrawText(name, 142, 72 + 20 * i);
+        DrawReplayMark(i, ReplayMarkX, 72 + 20 * i);
     }
 }
 

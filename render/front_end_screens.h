@@ -8,6 +8,8 @@ void DrawHighScoreTable();
 // The heading, the five credit lines, the thanks heading and the four thanks lines.
 void DrawCredits();
 
+constexpr int ReplayMarkX = 172; // after the three characters of a name at x 142
+
 constexpr int CreditLineCount = 5;
 constexpr int ThanksLineCount = 4;
 extern const char* const CreditLines[CreditLineCount];

@@ -51,6 +51,8 @@ void DrawBanner() {
         }
     } else if (g.GameOverTimer > 1) {
         DrawText("GAME-OVER", 80, 120);
+    } else if (ReplayShown != 0 && (FrameCounter / 10) % 5 <= 2) {
+        DrawText("REPLAY", 92, 120); // centred where the demo's notice stands
     } else if (g.DemoMode != 0 && (FrameCounter / 10) % 5 <= 2) {
         DrawText("DEMO-MODE", 80, 120);
     }

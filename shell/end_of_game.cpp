@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "render/status_display.h"
+#include "shell/game_recording.h"
 #include "shell/high_score_display.h"
 #include "shell/name_entry.h"
 #include "shell/quit.h"
@@ -27,8 +28,10 @@ void RunEndOfGame() {
     }
     EntrySlot = slot;
     InsertHighScore(EntrySlot, GameState.Score);
+    SetPendingReplaySlot(EntrySlot);
     RunNameEntry();
     RunHighScoreDisplay();
     FullRedraw = 1;
+    KeepPendingReplay();
     SaveSettingsOrShowError();
 }

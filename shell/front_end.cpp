@@ -17,6 +17,7 @@
 #include "shell/options_screen.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
+#include "shell/replay_playback.h"
 #include "shell/title_screen.h"
 
 int IdleFrames = 0;
@@ -96,6 +97,12 @@ static void TakeEvent() {
         case SDLK_ESCAPE:
             Leave();
         default:
+            // Keys 1-8 in the idle cycle: the game of that table entry, watched again.
+            if (event.key.keysym.sym >= SDLK_1 && event.key.keysym.sym <= SDLK_8 &&
+                FrontScreen != FrontOptions && StartAnim == 0 &&
+                !AskForReplay(event.key.keysym.sym - SDLK_1)) {
+                IdleFrames = HighScorePageStart - 1; // the table shows the refusal
+            }
             break;
         }
         break;
@@ -173,5 +180,6 @@ void RunFrontEnd() {
     EnterTitle();
     do {
         RunFrontEndFrame();
-    } while (StartAnim <= ChoiceFrames && GameState.QuitRequested == 0 && GameState.DemoMode == 0);
+    } while (StartAnim <= ChoiceFrames && GameState.QuitRequested == 0 &&
+             GameState.DemoMode == 0 && !ReplayRequested());
 }

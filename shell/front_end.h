@@ -14,6 +14,7 @@ extern int OkAnim;      // 0, or frames since OK was chosen (1-16)
 
 constexpr int DemoIdleFrames = 900; // 18 seconds without input start the demo
 constexpr int ScreenPeriodFrames = 200;
+constexpr int HighScorePageStart = 2 * ScreenPeriodFrames; // the idle count the table shows from
 constexpr int ChoiceFrames = 15; // a chosen button collapses over this many frames
 
 // Resets the counters and the scroll, shows the cursor, tints the sheet for level 0 and
@@ -23,8 +24,8 @@ void EnterTitle();
 // One frame of the front end: one event, the background, the chosen screen, PaceFrame.
 void RunFrontEndFrame();
 
-// The title entry, then frames until START (or the c key) has collapsed or the idle
-// demo is due. Escape and a window close end the program after saving the settings.
+// The title entry, then frames until START (or the c key) has collapsed, the idle demo is
+// due or a key 1-8 has asked for a replay. Escape and a window close end the program after saving the settings.
 void RunFrontEnd();
 
 // The front end's counters back to their program-start values.

@@ -8,6 +8,7 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/background.h"
+#include "shell/game_recording.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
@@ -42,6 +43,7 @@ void InsertHighScore(int slot, int32_t score) {
 }
 
 void SaveAndEndProgram() {
+    KeepPendingReplay();
     SaveSettingsOnQuit();
     EndProgram(0);
 }

@@ -40,7 +40,8 @@ int32_t& Field(int row) {
     return GameSettings.*Rows[row - 1].Field;
 }
 
-// The frame, the panel and its figures, into both buffers of a new screen.
+} // namespace
+
 void RedrawFrameAndPanel() {
     const LevelRecord& level = LevelTable[LevelIndex];
     TintSheet(level.TintR, level.TintG, level.TintB);
@@ -52,6 +53,8 @@ void RedrawFrameAndPanel() {
         SDL_Flip(Screen);
     }
 }
+
+namespace {
 
 // Reopens the screen for a changed window mode or resolution. A mode that cannot be set
 // is given up: the option goes back and the mode that worked is opened again; only when

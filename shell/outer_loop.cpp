@@ -6,11 +6,17 @@
 #include "shell/front_end.h"
 #include "shell/play_loop.h"
 #include "shell/program_exit.h"
+#include "shell/replay_playback.h"
 
 int RunOuterLoop() {
     try {
         for (;;) {
             RunFrontEnd();
+            if (ReplayRequested()) {
+                WatchRequestedReplay();
+                DrainEvents();
+                continue;
+            }
             RunGame();
             RunEndOfGame();
             DrainEvents();

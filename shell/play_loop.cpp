@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "render/play_frame_drawing.h"
 #include "render/status_display.h"
+#include "shell/game_recording.h"
 #include "shell/level_choice.h"
 #include "shell/pauses.h"
 #include "shell/program_exit.h"
@@ -35,6 +36,7 @@ void RunPlayFrame() {
     EndPlayFrameLogic();
     TraceStep(StepDraw);
     DrawPlayFrame();
+    NoteGameCheckpoint();
 }
 
 static bool GameGoesOn() {
@@ -62,6 +64,9 @@ void CompleteLevel() {
 }
 
 void RunGame() {
+    if (!GameState.DemoMode) {
+        BeginGameRecording();
+    }
     StartGame();
     DrawPanelFigures();
     PlatformShowCursor(0);
@@ -72,4 +77,5 @@ void RunGame() {
             CompleteLevel();
         }
     }
+    EndGameRecording();
 }

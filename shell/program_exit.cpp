@@ -1,5 +1,6 @@
 #include "shell/program_exit.h"
 
+#include "platform/input_log.h"
 #include "store/settings.h"
 
 void EndProgram(int status) {
@@ -7,6 +8,11 @@ void EndProgram(int status) {
 }
 
 void EndProgramFromPlay() {
+    // Guard: a kept game never ended this way, so a replay that gets here has gone another
+    // way; it must not save the table it was given or end the program.
+    if (InputLog.Mode == InputLogPlayback) {
+        StopPlayback(PlaybackDiffers);
+    }
     // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
     SaveSettings();
     EndProgram(0);

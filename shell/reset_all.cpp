@@ -6,7 +6,10 @@
 #include "levels/level_data.h"
 #include "platform/platform_state.h"
 #include "shell/front_end.h"
+#include "shell/game_recording.h"
 #include "shell/name_entry.h"
+#include "shell/replay_playback.h"
+#include "store/replay_files.h"
 #include "store/settings.h"
 
 void ResetAllState() {
@@ -18,4 +21,7 @@ void ResetAllState() {
     ResetScroll();
     ResetFrontEndState();
     ResetNameEntryState();
+    ResetGameRecordingState();
+    ResetReplayPlaybackState();
+    ResetReplaySlots();
 }

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
+#include "store/replay_files.h"
 #include "store/settings.h"
 
 static int Fail(const char* format, const char* detail) {
@@ -48,6 +49,7 @@ int StartUp() {
     if (LoadSettings() != 0) {
         SetDefaultHighScores();
     }
+    ScanReplaySlots();
     if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {
         return Fail("Unable to set videoscreen: %s\n", SDL_GetError());
     }

@@ -1,5 +1,5 @@
 #include "tools/replay/input_script.h"
-#include "tools/replay/recording.h"
+#include "store/recording.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // for soak runs; and back from a recording to the text that makes it.
 #pragma once
 
-#include "tools/replay/recording.h"
+#include "store/recording.h"
 
 #include <cstdint>
 #include <string>

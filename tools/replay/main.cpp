@@ -2,7 +2,7 @@
 // recordings from text scripts or random input. The flags are in README.md.
 #include "tools/replay/input_script.h"
 #include "tools/replay/player.h"
-#include "tools/replay/recording.h"
+#include "store/recording.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // by frame and a window-close request after its last frame.
 #pragma once
 
-#include "tools/replay/recording.h"
+#include "store/recording.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes either decode to a recording that encodes back to the same
 // bytes, or are refused with a message; nothing crashes or allocates without bound.
-#include "tools/replay/recording.h"
+#include "store/recording.h"
 
 #include <cstdlib>
 

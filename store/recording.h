@@ -1,10 +1,15 @@
-// A recording of one run of the program: the six options, the random seed and one input
-// record per frame. The byte layout (little-endian, fixed) is described in README.md.
+// Recordings, in two layouts (little-endian, fixed; tools/replay/README.md gives both):
+// version 1, one run of the program from start-up, made from a script: the six options,
+// the random seed and one input record per frame; version 2, one player's game as the
+// game binary kept it with its high-score entry: the entry it made, the game's version,
+// the options, table and state at the game's start, and the seam's log of the game.
 //
 // The decoder accepts any bytes: every count is bounded, nothing is reserved from a
 // length field before the bytes behind it are known to be there, and every fault is
 // reported as a message.
 #pragma once
+
+#include "store/settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +17,10 @@
 #include <vector>
 
 constexpr char RecordingMagic[4] = {'Q', 'V', 'X', 'R'};
-// The layout this code writes, and the oldest layout it still reads.
+// The layouts this code writes (1 for scripted runs, 2 for kept games), and the oldest
+// layout it still reads.
 constexpr uint16_t RecordingVersion = 1;
+constexpr uint16_t GameRecordingVersion = 2;
 constexpr uint16_t OldestReadableRecordingVersion = 1;
 
 constexpr int MaxEventsPerFrame = 16;
@@ -75,3 +82,49 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
 
 bool ReadRecordingFile(const std::string& path, Recording* out, std::string* error);
 bool WriteRecordingFile(const std::string& path, const Recording& recording, std::string* error);
+
+// --- Version 2: a kept game ---
+
+// The game's version: a kept game plays back only on the version that recorded it, since
+// any change of the rules would play it differently.
+constexpr uint16_t GameVersionMajor = 1;
+constexpr uint16_t GameVersionMinor = 0;
+
+constexpr size_t GameRecordingHeaderSize = 122; // up to the start state's word count
+constexpr size_t MaxStartStateWords = 1024;
+
+struct GameRecording {
+    uint16_t MadeByMajor = GameVersionMajor;
+    uint16_t MadeByMinor = GameVersionMinor;
+    // The high-score entry the game made, and when.
+    int32_t Points = 0;
+    char Name[4] = {};
+    int64_t Date = 0; // seconds since 1970
+    // At the game's start: the options, the table, the random seed and the rest of the
+    // state the game goes on from (words the game binary defines).
+    SettingsRecord Settings = DefaultSettings;
+    HighScoreEntry Table[HighScoreCount] = {};
+    uint32_t Seed = 0;
+    std::vector<uint32_t> StartState;
+    // The seam's log of the game (platform/input_log.h).
+    std::vector<uint8_t> Stream;
+};
+
+// FNV-1a over the bytes: the last 8 bytes of a kept game's file hold it over the rest.
+uint64_t GameRecordingChecksum(const uint8_t* data, size_t size);
+
+// The file's bytes.
+std::string EncodeGameRecording(const GameRecording& recording);
+
+// Reads a kept game; on a fault (any version but 2, another game version, a damaged
+// header or log) returns false with a message in *error.
+bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out,
+                         std::string* error);
+
+// The writer's format version of a recording's bytes, 0 when they are no recording.
+unsigned RecordingFileVersion(const uint8_t* data, size_t size);
+
+bool ReadGameRecordingFile(const std::string& path, GameRecording* out, std::string* error);
+
+// The whole file into *bytes; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string* bytes);

@@ -1,4 +1,6 @@
-#include "tools/replay/recording.h"
+#include "store/recording.h"
+
+#include "platform/input_log.h"
 
 #include <SDL.h>
 
@@ -138,6 +140,7 @@ struct Reader {
         uint32_t low = U16();
         return low | (static_cast<uint32_t>(U16()) << 16);
     }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
 };
 
 } // namespace
@@ -289,6 +292,211 @@ bool WriteRecordingFile(const std::string& path, const Recording& recording, std
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file.flush()) {
         *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+// --- Version 2 ---
+
+uint64_t GameRecordingChecksum(const uint8_t* data, size_t size) {
+    uint64_t h = 14695981039346656037ull;
+    for (size_t i = 0; i < size; i++) {
+        h = (h ^ data[i]) * 1099511628211ull;
+    }
+    return h;
+}
+
+unsigned RecordingFileVersion(const uint8_t* data, size_t size) {
+    if (size < 6 || std::memcmp(data, RecordingMagic, 4) != 0) {
+        return 0;
+    }
+    return static_cast<unsigned>(data[4] | data[5] << 8);
+}
+
+std::string EncodeGameRecording(const GameRecording& r) {
+    Writer w;
+    w.Bytes.reserve(GameRecordingHeaderSize + 4 * r.StartState.size() + 4 + r.Stream.size());
+    for (char c : RecordingMagic) {
+        w.U8(static_cast<unsigned char>(c));
+    }
+    w.U16(GameRecordingVersion);
+    w.U16(GameRecordingVersion);
+    w.U16(r.MadeByMajor);
+    w.U16(r.MadeByMinor);
+    w.U32(static_cast<uint32_t>(r.Points));
+    for (char c : r.Name) {
+        w.U8(static_cast<unsigned char>(c));
+    }
+    w.U32(static_cast<uint32_t>(static_cast<uint64_t>(r.Date)));
+    w.U32(static_cast<uint32_t>(static_cast<uint64_t>(r.Date) >> 32));
+    const SettingsRecord& s = r.Settings;
+    for (int32_t v : {s.FullScreen, s.HiRes, s.SoundFx, s.Music, s.Scrolling, s.AnimBall}) {
+        w.U32(static_cast<uint32_t>(v));
+    }
+    for (const HighScoreEntry& entry : r.Table) {
+        for (char c : entry.Name) {
+            w.U8(static_cast<unsigned char>(c));
+        }
+        w.U32(static_cast<uint32_t>(entry.Points));
+    }
+    w.U32(r.Seed);
+    w.U16(static_cast<unsigned>(r.StartState.size()));
+    for (uint32_t word : r.StartState) {
+        w.U32(word);
+    }
+    w.U32(static_cast<uint32_t>(r.Stream.size()));
+    w.Bytes.append(reinterpret_cast<const char*>(r.Stream.data()), r.Stream.size());
+    uint64_t sum =
+        GameRecordingChecksum(reinterpret_cast<const uint8_t*>(w.Bytes.data()), w.Bytes.size());
+    w.U32(static_cast<uint32_t>(sum));
+    w.U32(static_cast<uint32_t>(sum >> 32));
+    return w.Bytes;
+}
+
+// Every item of the log must be whole, of a known kind and in range.
+static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
+    size_t at = 0;
+    InputLogItem item;
+    while (at < stream.size()) {
+        size_t itemAt = at;
+        if (!ReadInputLogItem(stream.data(), stream.size(), &at, &item)) {
+            return Describe("damaged game log at byte %ld", static_cast<long>(itemAt));
+        }
+        bool bad = false;
+        switch (item.Tag) {
+        case LogEvent:
+            bad = item.Type >= SDL_NUMEVENTS ||
+                  ((item.Type == SDL_KEYDOWN || item.Type == SDL_KEYUP) && item.Key >= SDLK_LAST);
+            break;
+        case LogMouse:
+            bad = item.X < 0 || item.X > MaxRecordedMouseX || item.Y < 0 ||
+                  item.Y > MaxRecordedMouseY;
+            break;
+        case LogFocus:
+            bad = item.Focus > FullAppFocus;
+            break;
+        default:
+            break;
+        }
+        if (bad) {
+            return Describe("game log item out of range at byte %ld", static_cast<long>(itemAt));
+        }
+    }
+    return "";
+}
+
+bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out,
+                         std::string* error) {
+    *out = GameRecording();
+    unsigned version = RecordingFileVersion(data, size);
+    if (version == 0) {
+        *error = size < 6 ? "truncated header" : "not a recording (bad magic word)";
+        return false;
+    }
+    if (version != GameRecordingVersion) {
+        *error = Describe("recording version %ld is not a kept game (version %ld)", version,
+                          GameRecordingVersion);
+        return false;
+    }
+    Reader in = {data, size, 6};
+    if (!in.Has(GameRecordingHeaderSize - 6)) {
+        *error = "truncated header";
+        return false;
+    }
+    in.U16(); // the oldest reader: this one, as the version is 2
+    out->MadeByMajor = static_cast<uint16_t>(in.U16());
+    out->MadeByMinor = static_cast<uint16_t>(in.U16());
+    if (out->MadeByMajor != GameVersionMajor || out->MadeByMinor != GameVersionMinor) {
+        *error = Describe("recorded by another version of the game: it needs Quenvarix %ld.",
+                          out->MadeByMajor) +
+                 std::to_string(out->MadeByMinor);
+        return false;
+    }
+    out->Points = in.I32();
+    for (char& c : out->Name) {
+        c = static_cast<char>(in.U8());
+    }
+    uint64_t low = in.U32();
+    out->Date = static_cast<int64_t>(low | static_cast<uint64_t>(in.U32()) << 32);
+    SettingsRecord& s = out->Settings;
+    for (int32_t* field : {&s.FullScreen, &s.HiRes, &s.SoundFx, &s.Music, &s.Scrolling,
+                           &s.AnimBall}) {
+        *field = in.I32();
+    }
+    for (HighScoreEntry& entry : out->Table) {
+        for (char& c : entry.Name) {
+            c = static_cast<char>(in.U8());
+        }
+        entry.Points = in.I32();
+    }
+    out->Seed = in.U32();
+    unsigned words = in.U16();
+    if (words > MaxStartStateWords) {
+        *error = Describe("%ld words of start state, more than the %ld allowed", words,
+                          static_cast<long>(MaxStartStateWords));
+        return false;
+    }
+    if (!in.Has(4 * static_cast<size_t>(words) + 4)) {
+        *error = "truncated in the start state";
+        return false;
+    }
+    out->StartState.resize(words);
+    for (uint32_t& word : out->StartState) {
+        word = in.U32();
+    }
+    uint32_t streamSize = in.U32();
+    if (streamSize > InputLogCapacity) {
+        *error = Describe("a game log of %ld bytes, more than the %ld allowed", streamSize,
+                          static_cast<long>(InputLogCapacity));
+        return false;
+    }
+    if (!in.Has(streamSize)) {
+        *error = Describe("truncated: a game log of %ld bytes announced, %ld there", streamSize,
+                          static_cast<long>(size - in.At));
+        return false;
+    }
+    out->Stream.assign(data + in.At, data + in.At + streamSize);
+    in.At += streamSize;
+    if (size - in.At != 8) {
+        *error = size - in.At < 8 ? "truncated in the file's checksum"
+                                  : Describe("%ld bytes after the file's checksum",
+                                             static_cast<long>(size - in.At - 8));
+        return false;
+    }
+    uint64_t sum = GameRecordingChecksum(data, in.At);
+    uint64_t stored = in.U32();
+    stored |= static_cast<uint64_t>(in.U32()) << 32;
+    if (stored != sum) {
+        *error = "the file's checksum fails: the recording is damaged";
+        return false;
+    }
+    std::string fault = CheckInputLog(out->Stream);
+    if (!fault.empty()) {
+        *error = fault;
+        return false;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    bytes->assign((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+bool ReadGameRecordingFile(const std::string& path, GameRecording* out, std::string* error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes)) {
+        *error = "cannot open " + path;
+        return false;
+    }
+    if (!DecodeGameRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out,
+                             error)) {
+        *error = path + ": " + *error;
         return false;
     }
     return true;

@@ -1,0 +1,323 @@
+#include "platform/input_log.h"
+
+#include <cstring>
+
+InputLogState InputLog;
+
+// Reserved with the program: recording writes here and never allocates.
+static uint8_t RecordBuffer[InputLogCapacity];
+
+static void Begin(InputLogMode mode, Uint32 clock) {
+    InputLog = InputLogState();
+    InputLog.Mode = mode;
+    InputLog.Clock = clock;
+}
+
+void StartInputRecording(Uint32 clock) {
+    Begin(InputLogRecording, clock);
+}
+
+void StartInputPlayback(const uint8_t* stream, size_t size, Uint32 clock) {
+    Begin(InputLogPlayback, clock);
+    InputLog.Playback = stream;
+    InputLog.PlaybackSize = size;
+}
+
+void StopInputLog() {
+    if (InputLog.Mode == InputLogRecording && !InputLog.Overflowed) {
+        InputLog.RecordedSize = InputLog.At;
+    }
+    InputLog.Mode = InputLogIdle;
+    InputLog.Playback = nullptr;
+}
+
+const uint8_t* RecordedInputLog() {
+    return RecordBuffer;
+}
+
+size_t RecordedInputLogSize() {
+    return InputLog.RecordedSize;
+}
+
+bool PlaybackFinished() {
+    return InputLog.Mode == InputLogPlayback && InputLog.RunLeft == 0 &&
+           InputLog.At == InputLog.PlaybackSize;
+}
+
+// --- Recording ---
+
+// Room for one more item, or the recording is given up for this game.
+static uint8_t* Room(size_t bytes) {
+    if (InputLog.Mode != InputLogRecording || InputLog.Overflowed) {
+        return nullptr;
+    }
+    if (InputLogCapacity - InputLog.At < bytes) {
+        InputLog.Overflowed = true;
+        return nullptr;
+    }
+    uint8_t* p = RecordBuffer + InputLog.At;
+    InputLog.At += bytes;
+    return p;
+}
+
+static uint32_t ReadLE(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; i--) {
+        v = v << 8 | p[i];
+    }
+    return v;
+}
+
+static void PutLE(uint8_t* p, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) {
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+static void Put(InputLogTag tag) {
+    if (uint8_t* p = Room(1)) {
+        p[0] = tag;
+        InputLog.RunOpen = false;
+    }
+}
+
+void RecordPoll(int got, const SDL_Event& event) {
+    if (InputLog.Mode != InputLogRecording) {
+        return;
+    }
+    if (!got) {
+        if (InputLog.RunOpen) {
+            uint8_t* count = RecordBuffer + InputLog.RunAt + 1;
+            uint32_t n = ReadLE(count, 2);
+            if (n < 0xffff) {
+                PutLE(count, n + 1, 2);
+                return;
+            }
+        }
+        if (uint8_t* p = Room(3)) {
+            p[0] = LogEmptyPolls;
+            PutLE(p + 1, 1, 2);
+            InputLog.RunAt = static_cast<size_t>(p - RecordBuffer);
+            InputLog.RunOpen = true;
+        }
+        return;
+    }
+    uint8_t button = 0;
+    uint16_t key = 0;
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        key = static_cast<uint16_t>(event.key.keysym.sym);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        button = event.button.button;
+        break;
+    case SDL_ACTIVEEVENT:
+        button = event.active.gain;
+        key = event.active.state;
+        break;
+    default:
+        break;
+    }
+    if (uint8_t* p = Room(5)) {
+        p[0] = LogEvent;
+        p[1] = event.type;
+        p[2] = button;
+        PutLE(p + 3, key, 2);
+        InputLog.RunOpen = false;
+    }
+}
+
+void RecordMouse(int x, int y, Uint8 buttons) {
+    if (InputLog.Mode != InputLogRecording) {
+        return;
+    }
+    auto x16 = static_cast<int16_t>(x);
+    auto y16 = static_cast<int16_t>(y);
+    if (x16 == InputLog.MouseX && y16 == InputLog.MouseY && buttons == InputLog.Buttons) {
+        Put(LogMouseSame);
+        return;
+    }
+    if (uint8_t* p = Room(6)) {
+        p[0] = LogMouse;
+        PutLE(p + 1, static_cast<uint16_t>(x16), 2);
+        PutLE(p + 3, static_cast<uint16_t>(y16), 2);
+        p[5] = buttons;
+        InputLog.RunOpen = false;
+        InputLog.MouseX = x16;
+        InputLog.MouseY = y16;
+        InputLog.Buttons = buttons;
+    }
+}
+
+void RecordFocus(Uint8 state) {
+    if (InputLog.Mode != InputLogRecording) {
+        return;
+    }
+    if (state == InputLog.Focus) {
+        Put(LogFocusSame);
+        return;
+    }
+    if (uint8_t* p = Room(2)) {
+        p[0] = LogFocus;
+        p[1] = state;
+        InputLog.RunOpen = false;
+        InputLog.Focus = state;
+    }
+}
+
+void RecordTicks(Uint32 ticks) {
+    if (InputLog.Mode != InputLogRecording) {
+        return;
+    }
+    Uint32 after = ticks - InputLog.Clock;
+    InputLog.Clock = ticks;
+    if (after <= 0xff) {
+        if (uint8_t* p = Room(2)) {
+            p[0] = LogTicksNear;
+            p[1] = static_cast<uint8_t>(after);
+            InputLog.RunOpen = false;
+        }
+    } else if (uint8_t* p = Room(5)) {
+        p[0] = LogTicks;
+        PutLE(p + 1, after, 4);
+        InputLog.RunOpen = false;
+    }
+}
+
+void RecordDelay(Uint32 ms) {
+    if (InputLog.Mode != InputLogIdle) {
+        InputLog.Clock += ms;
+    }
+}
+
+void RecordFrame() {
+    Put(LogFrame);
+}
+
+// --- Playback ---
+
+void StopPlayback(PlaybackStopReason reason) {
+    throw PlaybackStopped{reason};
+}
+
+// The next item, which must carry one of the two tags.
+static InputLogItem Next(InputLogTag a, InputLogTag b) {
+    InputLogItem item;
+    if (!ReadInputLogItem(InputLog.Playback, InputLog.PlaybackSize, &InputLog.At, &item) ||
+        (item.Tag != a && item.Tag != b)) {
+        StopPlayback(PlaybackDiffers);
+    }
+    return item;
+}
+
+int PlayPoll(SDL_Event* event) {
+    if (InputLog.RunLeft > 0) {
+        InputLog.RunLeft--;
+        return 0;
+    }
+    InputLogItem item = Next(LogEmptyPolls, LogEvent);
+    if (item.Tag == LogEmptyPolls) {
+        InputLog.RunLeft = item.Count - 1;
+        return 0;
+    }
+    std::memset(event, 0, sizeof *event);
+    event->type = item.Type;
+    switch (item.Type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        event->key.type = item.Type;
+        event->key.state = item.Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event->key.keysym.sym = static_cast<SDLKey>(item.Key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        event->button.type = item.Type;
+        event->button.button = item.Button;
+        event->button.state = item.Type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        break;
+    case SDL_ACTIVEEVENT:
+        event->active.type = item.Type;
+        event->active.gain = item.Button;
+        event->active.state = static_cast<Uint8>(item.Key);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+// Every other read must not land inside a run of empty polls.
+static void EndOfRun() {
+    if (InputLog.RunLeft > 0) {
+        StopPlayback(PlaybackDiffers);
+    }
+}
+
+Uint8 PlayMouse(int* x, int* y) {
+    EndOfRun();
+    InputLogItem item = Next(LogMouse, LogMouseSame);
+    if (item.Tag == LogMouse) {
+        InputLog.MouseX = item.X;
+        InputLog.MouseY = item.Y;
+        InputLog.Buttons = item.Buttons;
+    }
+    if (x) {
+        *x = InputLog.MouseX;
+    }
+    if (y) {
+        *y = InputLog.MouseY;
+    }
+    return InputLog.Buttons;
+}
+
+Uint8 PlayFocus() {
+    EndOfRun();
+    InputLogItem item = Next(LogFocus, LogFocusSame);
+    if (item.Tag == LogFocus) {
+        InputLog.Focus = item.Focus;
+    }
+    return InputLog.Focus;
+}
+
+Uint32 PlayTicks() {
+    EndOfRun();
+    InputLogItem item = Next(LogTicksNear, LogTicks);
+    InputLog.Clock += static_cast<Uint32>(item.TicksAfter);
+    return InputLog.Clock;
+}
+
+void PlayFrame() {
+    EndOfRun();
+    Next(LogFrame, LogFrame);
+    InputLog.FramesShown++;
+}
+
+// --- Checkpoints ---
+
+bool InputLogCheckpointDue() {
+    if (InputLog.Mode == InputLogIdle) {
+        return false;
+    }
+    InputLog.PlayFrames++;
+    return InputLog.PlayFrames % CheckpointEveryFrames == 0;
+}
+
+void InputLogCheckpoint(uint64_t checksum) {
+    if (InputLog.Mode == InputLogRecording) {
+        if (uint8_t* p = Room(9)) {
+            p[0] = LogCheckpoint;
+            PutLE(p + 1, static_cast<uint32_t>(checksum), 4);
+            PutLE(p + 5, static_cast<uint32_t>(checksum >> 32), 4);
+            InputLog.RunOpen = false;
+        }
+        return;
+    }
+    if (InputLog.Mode == InputLogPlayback) {
+        EndOfRun();
+        if (Next(LogCheckpoint, LogCheckpoint).Checksum != checksum) {
+            StopPlayback(PlaybackDiffers);
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#include "shell/replay_playback.h"
+
+#include <cstring>
+
+#include "game/game_state.h"
+#include "gfx/screen.h"
+#include "gfx/text.h"
+#include "platform/game_random.h"
+#include "platform/input_log.h"
+#include "platform/pacer.h"
+#include "platform/platform.h"
+#include "render/status_display.h"
+#include "shell/game_snapshot.h"
+#include "shell/options_screen.h"
+#include "shell/play_loop.h"
+#include "shell/program_exit.h"
+#include "shell/quit.h"
+#include "store/replay_files.h"
+#include "store/settings.h"
+
+namespace {
+
+// The player's own state while a replay runs.
+struct PlayerState {
+    GameSnapshot Snapshot;
+    SettingsRecord Settings;
+    HighScoreEntry Table[HighScoreCount];
+    uint32_t Seed;
+};
+
+GameRecording Requested;
+int RequestedSlot = 0;
+bool HaveRequest = false;
+
+// The screen in the resolution the game was played in, so the pointer means the same.
+void UseResolution(int hiRes) {
+    if ((hiRes != 0) != IsHiRes()) {
+        OpenScreen(hiRes, GameSettings.FullScreen);
+    }
+    RedrawFrameAndPanel();
+}
+
+void ShowReplayDiffers() {
+    for (int frame = 0; frame < ReplayDiffersFrames; frame++) {
+        SDL_Event event;
+        if (PlatformPollEvent(&event) &&
+            (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+             event.type == SDL_QUIT)) {
+            break;
+        }
+        DrawText("REPLAY DIFFERS", 68, 120);
+        PaceFrame();
+    }
+}
+
+} // namespace
+
+ReplayOutcome PlayGameRecording(const GameRecording& recording) {
+    if (recording.StartState.size() != static_cast<size_t>(GameSnapshotWords)) {
+        return ReplayUnusable;
+    }
+    PlayerState player;
+    TakeGameSnapshot(&player.Snapshot, PlatformGetTicks());
+    player.Settings = GameSettings;
+    std::memcpy(player.Table, HighScoreTable, sizeof player.Table);
+    player.Seed = GameRandomSeed;
+
+    GameSnapshot start;
+    std::memcpy(start.Words, recording.StartState.data(), sizeof start.Words);
+    GameSettings = recording.Settings;
+    // The window stays as the player has it; only the resolution follows the recording.
+    GameSettings.FullScreen = player.Settings.FullScreen;
+    UseResolution(recording.Settings.HiRes);
+    GameSettings.FullScreen = recording.Settings.FullScreen;
+    std::memcpy(HighScoreTable, recording.Table, sizeof HighScoreTable);
+    SeedGameRandom(recording.Seed);
+    Uint32 clock = RestoreGameSnapshot(start);
+    ReplayShown = 1;
+
+    ReplayOutcome outcome = ReplayWatched;
+    StartInputPlayback(recording.Stream.data(), recording.Stream.size(), clock);
+    try {
+        RunGame();
+        if (!PlaybackFinished() || GameState.Score != recording.Points) {
+            outcome = ReplayDiffers;
+        }
+    } catch (const PlaybackStopped& stop) {
+        outcome = stop.Reason == PlaybackByPlayer  ? ReplayEnded
+                  : stop.Reason == PlaybackByClose ? ReplayClosed
+                                                   : ReplayDiffers;
+    }
+    StopInputLog();
+    ReplayShown = 0;
+    if (outcome == ReplayDiffers) {
+        ShowReplayDiffers();
+    }
+
+    RestoreGameSnapshot(player.Snapshot);
+    std::memcpy(HighScoreTable, player.Table, sizeof HighScoreTable);
+    SeedGameRandom(player.Seed);
+    GameSettings = player.Settings;
+    // The pacer measures the next frame from now, as after a pause.
+    LastFrameTick = PlatformGetTicks();
+    UseResolution(GameSettings.HiRes);
+    FullRedraw = 1;
+    return outcome;
+}
+
+bool AskForReplay(int slot) {
+    std::string error;
+    if (!LoadReplayForSlot(slot, &Requested, &error) ||
+        Requested.StartState.size() != static_cast<size_t>(GameSnapshotWords)) {
+        Requested = GameRecording();
+        ReplaySlots[slot] = ReplayRefused;
+        return false;
+    }
+    RequestedSlot = slot;
+    HaveRequest = true;
+    return true;
+}
+
+bool ReplayRequested() {
+    return HaveRequest;
+}
+
+void WatchRequestedReplay() {
+    HaveRequest = false;
+    ReplayOutcome outcome = PlayGameRecording(Requested);
+    Requested = GameRecording();
+    if (outcome == ReplayDiffers || outcome == ReplayUnusable) {
+        ReplaySlots[RequestedSlot] = ReplayRefused;
+    }
+    if (outcome == ReplayClosed) {
+        SaveSettingsOnQuit();
+        EndProgram(0);
+    }
+}
+
+void ResetReplayPlaybackState() {
+    Requested = GameRecording();
+    HaveRequest = false;
+}

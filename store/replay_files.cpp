@@ -1,0 +1,89 @@
+#include "store/replay_files.h"
+
+#include "store/atomic_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+ReplaySlotStatus ReplaySlots[HighScoreCount] = {};
+
+void ResetReplaySlots() {
+    for (ReplaySlotStatus& status : ReplaySlots) {
+        status = ReplayMissing;
+    }
+}
+
+void ReplaySlotPath(int slot, char* out, size_t size) {
+    std::snprintf(out, size, "%s/slot-%d.qvr", ReplayDirName, slot + 1);
+}
+
+// The header's link to the table: the version words, the game version, points and name.
+static bool HeaderMatches(const uint8_t* header, size_t size, const HighScoreEntry& entry) {
+    if (size < 20 || RecordingFileVersion(header, size) != GameRecordingVersion) {
+        return false;
+    }
+    auto u16 = [&](int at) { return static_cast<unsigned>(header[at] | header[at + 1] << 8); };
+    uint32_t points = static_cast<uint32_t>(u16(12)) | static_cast<uint32_t>(u16(14)) << 16;
+    return u16(8) == GameVersionMajor && u16(10) == GameVersionMinor &&
+           static_cast<int32_t>(points) == entry.Points &&
+           std::memcmp(header + 16, entry.Name, 4) == 0;
+}
+
+void ScanReplaySlots() {
+    for (int slot = 0; slot < HighScoreCount; slot++) {
+        char path[64];
+        ReplaySlotPath(slot, path, sizeof path);
+        ReplaySlots[slot] = ReplayMissing;
+        int fd = open(path, O_RDONLY);
+        if (fd < 0) {
+            continue;
+        }
+        uint8_t header[GameRecordingHeaderSize];
+        ssize_t n = read(fd, header, sizeof header);
+        close(fd);
+        if (n > 0 && HeaderMatches(header, static_cast<size_t>(n), HighScoreTable[slot])) {
+            ReplaySlots[slot] = ReplayOnFile;
+        }
+    }
+}
+
+bool KeepReplayForNewEntry(int slot, const GameRecording* recording) {
+    char from[64], to[64];
+    ReplaySlotPath(HighScoreCount - 1, to, sizeof to);
+    std::remove(to);
+    for (int j = HighScoreCount - 1; j > slot; j--) {
+        ReplaySlotPath(j - 1, from, sizeof from);
+        ReplaySlotPath(j, to, sizeof to);
+        if (std::rename(from, to) != 0 && errno == ENOENT) {
+            std::remove(to); // the entry that moves here has no recording
+        }
+    }
+    ReplaySlotPath(slot, to, sizeof to);
+    std::remove(to);
+    if (!recording) {
+        return true;
+    }
+    if (mkdir(ReplayDirName, 0755) != 0 && errno != EEXIST) {
+        return false;
+    }
+    std::string bytes = EncodeGameRecording(*recording);
+    return SaveFileAtomically(to, bytes.data(), bytes.size());
+}
+
+bool LoadReplayForSlot(int slot, GameRecording* out, std::string* error) {
+    char path[64];
+    ReplaySlotPath(slot, path, sizeof path);
+    if (!ReadGameRecordingFile(path, out, error)) {
+        return false;
+    }
+    const HighScoreEntry& entry = HighScoreTable[slot];
+    if (out->Points != entry.Points || std::memcmp(out->Name, entry.Name, 4) != 0) {
+        *error = std::string(path) + ": the recording of another score";
+        return false;
+    }
+    return true;
+}
