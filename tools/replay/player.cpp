@@ -4,6 +4,7 @@
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
 #include "platform/game_random.h"
+#include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
 #include "shell/outer_loop.h"
@@ -56,6 +57,7 @@ struct Watch {
 
 Watch FrameWatch;
 FactorWindow RunFactors;
+GameFrames* Collected = nullptr;
 
 constexpr Uint8 FullFocus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
 constexpr size_t MaxQueuedEvents = 127;
@@ -352,6 +354,12 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
 }
 
 void ScriptFramePresented() {
+    if (Collected && InputLog.Mode != InputLogIdle) {
+        if (Collected->States.empty()) {
+            Collected->StartFrame = Script.Frame - 1;
+        }
+        Collected->States.push_back(StateChecksum());
+    }
     if (FrameWatch.On && FrameWatch.Frame < 0) {
         if (const char* fault = Check(FrameWatch.Factors)) {
             FrameWatch.Frame = Script.Frame;
@@ -397,4 +405,9 @@ int FirstViolationFrame() {
 
 void ResetFrameWatch() {
     FrameWatch = Watch();
+    Collected = nullptr;
+}
+
+void CollectGameFrames(GameFrames* into) {
+    Collected = into;
 }

@@ -1,0 +1,163 @@
+#include "game/game_state.h"
+#include "platform/input_log.h"
+#include "platform/pacer.h"
+#include "platform/script.h"
+#include "shell/outer_loop.h"
+#include "shell/replay_playback.h"
+#include "shell/startup.h"
+#include "store/replay_files.h"
+#include "store/settings.h"
+#include "tests/support/fixture.h"
+#include "tools/replay/player.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string BigEndian(int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    return {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
+            static_cast<char>(u)};
+}
+
+// A settings file with the default options and these eight entries.
+std::string SettingsFile(const char* const names[8], const int32_t points[8]) {
+    std::string bytes = BigEndian(96);
+    for (int32_t option : {0, 0, 1, 1, 1, 1}) {
+        bytes += BigEndian(option);
+    }
+    for (int i = 0; i < 8; i++) {
+        bytes += std::string(names[i], 3) + '\0' + BigEndian(points[i]);
+    }
+    return bytes;
+}
+
+const char* const Names[8] = {"TOP", "TWO", "LOW", "LOX", "LOY", "LOZ", "TIN", "ONE"};
+const int32_t Points[8] = {90000, 20000, 15, 12, 9, 6, 3, 1};
+
+struct Sound {
+    int Frame; // frames presented since the game's start
+    std::string Call, Name;
+    bool operator==(const Sound&) const = default;
+};
+
+// The audio calls of a game's frames.
+std::vector<Sound> SoundsOf(const GameFrames& game) {
+    std::vector<Sound> out;
+    for (const AudioCall& a : Script.Audio) {
+        int frame = a.Frame - game.StartFrame;
+        if (frame >= 0 && frame < static_cast<int>(game.States.size())) {
+            out.push_back({frame, std::string(a.Call), std::string(a.Name)});
+        }
+    }
+    return out;
+}
+
+// The state checksums the recording holds, and where the first one lies in its log.
+int Checkpoints(const GameRecording& r, size_t* firstAt = nullptr) {
+    int count = 0;
+    size_t at = 0;
+    InputLogItem item;
+    while (true) {
+        size_t itemAt = at;
+        if (!ReadInputLogItem(r.Stream.data(), r.Stream.size(), &at, &item)) {
+            return count;
+        }
+        if (item.Tag == LogCheckpoint && count++ == 0 && firstAt) {
+            *firstAt = itemAt;
+        }
+    }
+}
+
+class KeptGameTest : public ::testing::Test {
+  protected:
+    // START, then a game lost on purpose with the pointer sweeping (as in the session
+    // test: five serves missed, a few bricks broken), a pause with P on the way and frames
+    // that take some work, the name "ABC", the table's 250 frames and the save; the score
+    // enters at slot 2.
+    void PlayAndKeepAGame() {
+        WriteBytes("Quenvarix.his", SettingsFile(Names, Points));
+        ASSERT_EQ(StartUp(), 0);
+        ScriptMouseAtFrame(0, 120, 184);
+        ScriptQueueEventAtFrame(2, ScriptClickEvent());
+        const int naming = 3000;
+        for (int frame = 10; frame < naming; frame++) {
+            ScriptMouseAtFrame(frame, 16 + frame / 2 % 176, 150);
+        }
+        // P, and P again 1.5 s into the pause (which presents no frames), then the
+        // pointer leaves the window for a while.
+        ScriptQueueEventAtFrame(400, ScriptKeyEvent(SDLK_p));
+        Script.Events.push_back({400 * FrameSlotMs + 1500, 400, ScriptKeyEvent(SDLK_p)});
+        ScriptFocusAtFrame(600, SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+        ScriptFocusAtFrame(650, FullAppFocus);
+        Script.TicksPerFrame = 3;
+        const int letters[] = {133, 137, 141};
+        for (int i = 0; i < 3; i++) {
+            ScriptMouseAtFrame(naming + 10 * i, letters[i], 150);
+            ScriptQueueEventAtFrame(naming + 10 * i, ScriptMotionEvent());
+            ScriptQueueEventAtFrame(naming + 10 * i + 5, ScriptClickEvent());
+        }
+        Script.StopAtFrame = naming + 25 + 250 + 20;
+        CollectGameFrames(&Played);
+        try {
+            RunOuterLoop();
+            FAIL() << "the program ended by itself";
+        } catch (const ScriptStopped&) {
+        }
+        CollectGameFrames(nullptr);
+        Score = HighScoreTable[2].Points;
+        ASSERT_EQ(std::string(HighScoreTable[2].Name, 4), std::string("ABC\0", 4));
+        ASSERT_GE(Score, 50);
+        ASSERT_GT(Played.States.size(), 500u);
+        Script.StopAtFrame = 0;
+    }
+
+    ContentScratchDir dir;
+    GameFrames Played;
+    int32_t Score = 0;
+};
+
+} // namespace
+
+// The game is kept with its entry, and played back through the real loops it gives the
+// same state checksum after every frame, the same sounds at the same frames, and ends
+// where the game ended; the table and the settings file are as they were.
+TEST_F(KeptGameTest, AKeptGameReplaysFrameForFrame) {
+    PlayAndKeepAGame();
+    ASSERT_EQ(ReplaySlots[2], ReplayOnFile);
+    for (int slot : {0, 1, 3, 4, 5, 6, 7}) {
+        EXPECT_EQ(ReplaySlots[slot], ReplayMissing) << slot;
+    }
+    GameRecording recording;
+    std::string error;
+    ASSERT_TRUE(LoadReplayForSlot(2, &recording, &error)) << error;
+    EXPECT_EQ(recording.Points, Score);
+    EXPECT_EQ(recording.Date, Script.CalendarTime);
+    EXPECT_EQ(recording.Table[2].Points, 15) << "the table as it was when the game began";
+    const std::string settingsBefore = ReadBytes("Quenvarix.his");
+
+    const std::vector<Sound> playedSounds = SoundsOf(Played);
+    GameFrames replayed;
+    CollectGameFrames(&replayed);
+    EXPECT_EQ(PlayGameRecording(recording), ReplayWatched);
+    CollectGameFrames(nullptr);
+
+    ASSERT_EQ(replayed.States.size(), Played.States.size());
+    for (size_t k = 0; k < Played.States.size(); k++) {
+        ASSERT_EQ(replayed.States[k], Played.States[k]) << "frame " << k << " of the game";
+    }
+    EXPECT_GT(playedSounds.size(), 5u);
+    EXPECT_EQ(SoundsOf(replayed), playedSounds);
+    int pauses = 0;
+    for (const Sound& sound : playedSounds) {
+        pauses += sound.Call == "PauseMusic";
+    }
+    EXPECT_EQ(pauses, 2) << "the P pause and the focus pause are in the game";
+    EXPECT_GE(Checkpoints(recording), static_cast<int>(Played.States.size()) / 60);
+    EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
+    EXPECT_EQ(HighScoreTable[2].Points, Score);
+    EXPECT_EQ(InputLog.Mode, InputLogIdle);
+}
