@@ -46,13 +46,13 @@ constexpr Uint8 FullAppFocus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPAC
 // One item of the stream, decoded.
 struct InputLogItem {
     InputLogTag Tag;
-    uint32_t Count;            // EmptyPolls
-    uint8_t Type, Button;      // Event
-    uint16_t Key;              // Event
-    int16_t X, Y;              // Mouse
-    uint8_t Buttons, Focus;    // Mouse, Focus
-    int32_t TicksAfter;        // TicksNear, Ticks
-    uint64_t Checksum;         // Checkpoint
+    uint32_t Count;         // EmptyPolls
+    uint8_t Type, Button;   // Event
+    uint16_t Key;           // Event
+    int16_t X, Y;           // Mouse
+    uint8_t Buttons, Focus; // Mouse, Focus
+    int32_t TicksAfter;     // TicksNear, Ticks
+    uint64_t Checksum;      // Checkpoint
 };
 
 // Reads the item at data[*at...): false when the bytes end inside it or the tag is unknown.
@@ -62,9 +62,9 @@ enum InputLogMode { InputLogIdle, InputLogRecording, InputLogPlayback };
 
 // Why a playback stopped before the game's end.
 enum PlaybackStopReason {
-    PlaybackByPlayer,  // a key or a click
-    PlaybackByClose,   // the window was closed
-    PlaybackDiffers,   // the game asked for something else than the log holds
+    PlaybackByPlayer, // a key or a click
+    PlaybackByClose,  // the window was closed
+    PlaybackDiffers,  // the game asked for something else than the log holds
 };
 
 // Thrown by the seam out of the game's loops when a playback stops; the shell catches it.
@@ -74,20 +74,20 @@ struct PlaybackStopped {
 
 struct InputLogState {
     InputLogMode Mode = InputLogIdle;
-    bool Overflowed = false;      // the recording ran out of room: this game is not kept
+    bool Overflowed = false;           // the recording ran out of room: this game is not kept
     const uint8_t* Playback = nullptr; // the stream played back (not owned)
     size_t PlaybackSize = 0;
-    size_t At = 0;                // bytes written (recording) or read (playback)
-    Uint32 Clock = 0;             // the log's own clock: last read plus delays since
+    size_t At = 0;    // bytes written (recording) or read (playback)
+    Uint32 Clock = 0; // the log's own clock: last read plus delays since
     int16_t MouseX = 0, MouseY = 0;
     uint8_t Buttons = 0;
     uint8_t Focus = FullAppFocus;
-    size_t RunAt = 0;             // recording: where the open EmptyPolls item lies
+    size_t RunAt = 0; // recording: where the open EmptyPolls item lies
     bool RunOpen = false;
-    uint32_t RunLeft = 0;         // playback: empty polls left in the current item
-    int PlayFrames = 0;           // play frames since the start, for the checkpoints
-    int FramesShown = 0;          // presentations played back
-    size_t RecordedSize = 0;      // the last whole recording's bytes, once it is stopped
+    uint32_t RunLeft = 0;    // playback: empty polls left in the current item
+    int PlayFrames = 0;      // play frames since the start, for the checkpoints
+    int FramesShown = 0;     // presentations played back
+    size_t RecordedSize = 0; // the last whole recording's bytes, once it is stopped
 };
 
 extern InputLogState InputLog;

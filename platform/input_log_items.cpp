@@ -81,4 +81,3 @@ bool ReadInputLogItem(const uint8_t* data, size_t size, size_t* at, InputLogItem
     *at += 1 + payload;
     return true;
 }
-

@@ -1,4 +1,5 @@
-// The seam's own globals (pacer, mouse, random seed, the game log) back to their program-start values.
+// The seam's own globals (pacer, mouse, random seed, the game log) back to their program-start
+// values.
 #pragma once
 
 void ResetPlatformState();

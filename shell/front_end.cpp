@@ -180,6 +180,6 @@ void RunFrontEnd() {
     EnterTitle();
     do {
         RunFrontEndFrame();
-    } while (StartAnim <= ChoiceFrames && GameState.QuitRequested == 0 &&
-             GameState.DemoMode == 0 && !ReplayRequested());
+    } while (StartAnim <= ChoiceFrames && GameState.QuitRequested == 0 && GameState.DemoMode == 0 &&
+             !ReplayRequested());
 }

@@ -25,7 +25,8 @@ void EnterTitle();
 void RunFrontEndFrame();
 
 // The title entry, then frames until START (or the c key) has collapsed, the idle demo is
-// due or a key 1-8 has asked for a replay. Escape and a window close end the program after saving the settings.
+// due or a key 1-8 has asked for a replay. Escape and a window close end the program after saving
+// the settings.
 void RunFrontEnd();
 
 // The front end's counters back to their program-start values.

@@ -13,10 +13,9 @@ static_assert(sizeof(GameStateRecord) % 4 == 0, "the game record is made of 32-b
 
 namespace {
 
-int32_t* const Globals[] = {&LevelIndex,  &BricksLeft,  &FrameCounter, &FieldOffsetX,
-                            &FieldOffsetY, &FieldStepX,  &FieldStepY,   &FullRedraw,
-                            &StatsDisplay, &ScrollX,     &ScrollY,      &ScrollStepX,
-                            &ScrollStepY};
+int32_t* const Globals[] = {&LevelIndex, &BricksLeft,  &FrameCounter, &FieldOffsetX, &FieldOffsetY,
+                            &FieldStepX, &FieldStepY,  &FullRedraw,   &StatsDisplay, &ScrollX,
+                            &ScrollY,    &ScrollStepX, &ScrollStepY};
 constexpr int GlobalCount = sizeof Globals / sizeof Globals[0];
 constexpr int RecordWords = static_cast<int>(sizeof(GameStateRecord) / 4);
 static_assert(RecordWords + GlobalCount + 6 == GameSnapshotWords);

@@ -6,11 +6,11 @@
 #include "store/recording.h"
 
 enum ReplayOutcome {
-    ReplayWatched,   // the game played to its end exactly as recorded
-    ReplayEnded,     // the player's key or click ended it
-    ReplayClosed,    // the window was closed during it
-    ReplayDiffers,   // the game went another way than the recording ("REPLAY DIFFERS")
-    ReplayUnusable,  // the recording does not fit this program (its start state)
+    ReplayWatched,  // the game played to its end exactly as recorded
+    ReplayEnded,    // the player's key or click ended it
+    ReplayClosed,   // the window was closed during it
+    ReplayDiffers,  // the game went another way than the recording ("REPLAY DIFFERS")
+    ReplayUnusable, // the recording does not fit this program (its start state)
 };
 
 constexpr int ReplayDiffersFrames = 100; // the notice shows two seconds, or until a key

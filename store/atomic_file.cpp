@@ -35,7 +35,8 @@ static void SyncDirectoryOf(const char* path) {
 
 bool SaveFileAtomically(const char* path, const void* data, size_t size) {
     char tempName[4096];
-    if (std::snprintf(tempName, sizeof tempName, "%s.new", path) >= static_cast<int>(sizeof tempName)) {
+    if (std::snprintf(tempName, sizeof tempName, "%s.new", path) >=
+        static_cast<int>(sizeof tempName)) {
         return false;
     }
     int fd = open(tempName, O_WRONLY | O_CREAT | O_TRUNC, 0644);

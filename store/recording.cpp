@@ -386,8 +386,7 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
     return "";
 }
 
-bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out,
-                         std::string* error) {
+bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, std::string* error) {
     *out = GameRecording();
     unsigned version = RecordingFileVersion(data, size);
     if (version == 0) {
@@ -420,8 +419,8 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out,
     uint64_t low = in.U32();
     out->Date = static_cast<int64_t>(low | static_cast<uint64_t>(in.U32()) << 32);
     SettingsRecord& s = out->Settings;
-    for (int32_t* field : {&s.FullScreen, &s.HiRes, &s.SoundFx, &s.Music, &s.Scrolling,
-                           &s.AnimBall}) {
+    for (int32_t* field :
+         {&s.FullScreen, &s.HiRes, &s.SoundFx, &s.Music, &s.Scrolling, &s.AnimBall}) {
         *field = in.I32();
     }
     for (HighScoreEntry& entry : out->Table) {

@@ -118,8 +118,7 @@ std::string EncodeGameRecording(const GameRecording& recording);
 
 // Reads a kept game; on a fault (any version but 2, another game version, a damaged
 // header or log) returns false with a message in *error.
-bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out,
-                         std::string* error);
+bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, std::string* error);
 
 // The writer's format version of a recording's bytes, 0 when they are no recording.
 unsigned RecordingFileVersion(const uint8_t* data, size_t size);

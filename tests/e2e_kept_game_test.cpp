@@ -2,6 +2,7 @@
 #include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
+#include "shell/front_end.h"
 #include "shell/outer_loop.h"
 #include "shell/replay_playback.h"
 #include "shell/startup.h"
@@ -160,4 +161,120 @@ TEST_F(KeptGameTest, AKeptGameReplaysFrameForFrame) {
     EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
     EXPECT_EQ(HighScoreTable[2].Points, Score);
     EXPECT_EQ(InputLog.Mode, InputLogIdle);
+}
+
+namespace {
+
+// A key in the front end's idle cycle: the outer loop runs `frames` frames from the
+// title with the key pressed at frame 10.
+void PressKeyOnTheTitle(SDLKey key, int frames) {
+    const int start = Script.Frame;
+    ScriptQueueEventAtFrame(start + 10, ScriptKeyEvent(key));
+    Script.StopAtFrame = start + frames;
+    try {
+        RunOuterLoop();
+        FAIL() << "the program ended by itself";
+    } catch (const ScriptStopped&) {
+    }
+    Script.StopAtFrame = 0;
+}
+
+std::string FileOfSlot(int slot) {
+    char path[64];
+    ReplaySlotPath(slot, path, sizeof path);
+    return path;
+}
+
+} // namespace
+
+// Key 3 on the title plays entry 3's game in full ("REPLAY" in the banner), and the front
+// end is back afterwards with the table and the settings file as they were.
+TEST_F(KeptGameTest, KeyThreeOnTheTitleWatchesTheGameOfEntryThree) {
+    PlayAndKeepAGame();
+    const std::string settingsBefore = ReadBytes("Quenvarix.his");
+    GameFrames replayed;
+    CollectGameFrames(&replayed);
+    PressKeyOnTheTitle(SDLK_3, static_cast<int>(Played.States.size()) + 200);
+    CollectGameFrames(nullptr);
+    EXPECT_EQ(replayed.States, Played.States);
+    EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
+    EXPECT_EQ(HighScoreTable[2].Points, Score);
+    EXPECT_EQ(ReplaySlots[2], ReplayOnFile);
+    EXPECT_EQ(GameState.Score, Score) << "the title shows the last game's score again";
+    EXPECT_EQ(ReplayShown, 0);
+}
+
+// A key or a click during the replay ends it; the front end comes back.
+TEST_F(KeptGameTest, AKeyDuringTheReplayEndsIt) {
+    PlayAndKeepAGame();
+    GameFrames replayed;
+    CollectGameFrames(&replayed);
+    ScriptQueueEventAtFrame(Script.Frame + 300, ScriptClickEvent());
+    PressKeyOnTheTitle(SDLK_3, 600);
+    CollectGameFrames(nullptr);
+    ASSERT_GT(replayed.States.size(), 200u);
+    ASSERT_LT(replayed.States.size(), 320u);
+    EXPECT_TRUE(std::equal(replayed.States.begin(), replayed.States.end(), Played.States.begin()));
+    EXPECT_EQ(ReplaySlots[2], ReplayOnFile);
+    EXPECT_EQ(InputLog.Mode, InputLogIdle);
+}
+
+// Damaged or foreign recordings: the key shows "NO REPLAY" on the table and nothing else
+// changes: no game, the same table and settings file, the front end goes on.
+TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
+    PlayAndKeepAGame();
+    const std::string kept = ReadBytes(FileOfSlot(2));
+    const std::string settingsBefore = ReadBytes("Quenvarix.his");
+    auto other = [&](int at, char byte) {
+        std::string bytes = kept;
+        bytes[static_cast<size_t>(at)] = byte;
+        return bytes;
+    };
+    const struct {
+        const char* What;
+        std::string Bytes; // empty: no file
+    } cases[] = {
+        {"missing", ""},
+        {"truncated", kept.substr(0, kept.size() / 2)},
+        {"an unknown format version", other(4, 9)},
+        {"another game version", other(10, 7)},
+        {"another score", other(12, static_cast<char>(kept[12] + 1))},
+        {"a byte of the log changed", other(200, static_cast<char>(kept[200] ^ 0x40))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::remove(FileOfSlot(2).c_str());
+        if (!c.Bytes.empty()) {
+            WriteBytes(FileOfSlot(2), c.Bytes);
+        }
+        GameFrames replayed;
+        CollectGameFrames(&replayed);
+        PressKeyOnTheTitle(SDLK_3, 60);
+        CollectGameFrames(nullptr);
+        EXPECT_TRUE(replayed.States.empty()) << "no game was played";
+        EXPECT_EQ(FrontScreen, FrontHighScores) << "the table shows the refusal";
+        EXPECT_EQ(ReplaySlots[2], ReplayRefused);
+        EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
+        EXPECT_EQ(HighScoreTable[2].Points, Score);
+        ScanReplaySlots();
+    }
+}
+
+// A recording whose state checksum does not match the game played back (a checkpoint
+// changed, with the file's own checksum made good) ends with "REPLAY DIFFERS".
+TEST_F(KeptGameTest, AChecksumMismatchEndsTheReplayAsDiffering) {
+    PlayAndKeepAGame();
+    GameRecording recording;
+    std::string error;
+    ASSERT_TRUE(LoadReplayForSlot(2, &recording, &error)) << error;
+    size_t first = 0;
+    ASSERT_GT(Checkpoints(recording, &first), 0);
+    recording.Stream[first + 3] ^= 1;
+    EXPECT_EQ(PlayGameRecording(recording), ReplayDiffers);
+    EXPECT_EQ(HighScoreTable[2].Points, Score);
+
+    std::string bytes = EncodeGameRecording(recording);
+    WriteBytes(FileOfSlot(2), bytes);
+    PressKeyOnTheTitle(SDLK_3, 400);
+    EXPECT_EQ(ReplaySlots[2], ReplayRefused);
 }

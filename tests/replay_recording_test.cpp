@@ -1,5 +1,5 @@
-#include "tools/replay/input_script.h"
 #include "store/recording.h"
+#include "tools/replay/input_script.h"
 
 #include <SDL.h>
 

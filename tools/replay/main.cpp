@@ -1,8 +1,8 @@
 // quenvarix-replay: replays recordings headless and prints what they produce, and makes
 // recordings from text scripts or random input. The flags are in README.md.
+#include "store/recording.h"
 #include "tools/replay/input_script.h"
 #include "tools/replay/player.h"
-#include "store/recording.h"
 
 #include <cinttypes>
 #include <cstdio>
