@@ -23,6 +23,29 @@ for recording in tour soak; do
     done
     cmp "$replay_dir/$recording.build.txt" "$replay_dir/$recording.build-asan.txt"
 done
+# A kept game recorded by each build (the game of kept_game.txt entering a table of low
+# scores) is the same file, and plays back in the other build with the same figures.
+printf '\x00\x00\x00\x60' >"$replay_dir/low.his"
+printf '\x00\x00\x00\x%02x' 0 0 1 1 1 1 >>"$replay_dir/low.his"
+for i in 1 2 3 4 5 6 7 8; do printf 'LOW\x00\x00\x00\x00\x01' >>"$replay_dir/low.his"; done
+build/tools/replay/quenvarix-replay --write "$replay_dir/kept.qvr" tools/replay/recordings/kept_game.txt
+for b in build build-asan; do
+    rm -rf "$replay_dir/kept.$b" && mkdir -p "$replay_dir/kept.$b"
+    ln -s "$PWD/build/run/quenvarix.dat" "$PWD/build/run/data" "$replay_dir/kept.$b/"
+    ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --final \
+        --workdir "$replay_dir/kept.$b" --scores "$replay_dir/low.his" "$replay_dir/kept.qvr" >/dev/null
+done
+cmp "$replay_dir/kept.build/Quenvarix-replays/slot-1.qvr" \
+    "$replay_dir/kept.build-asan/Quenvarix-replays/slot-1.qvr"
+for recorded in build build-asan; do
+    for b in build build-asan; do
+        ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --screen --check \
+            --content build/run "$replay_dir/kept.$recorded/Quenvarix-replays/slot-1.qvr" \
+            >"$replay_dir/kept.$recorded.played-by.$b.txt"
+    done
+    cmp "$replay_dir/kept.$recorded.played-by.build.txt" \
+        "$replay_dir/kept.$recorded.played-by.build-asan.txt"
+done
 echo "replays: the normal and the sanitizer build agree"
 # A short soak under the sanitizers: demo games and random-input games, every frame
 # checked (scripts/soak.sh with its defaults runs the full hour of game time).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The replay tool as a user meets it: the kept scripts compile, replay the same twice and
 # keep every invariant; a recording dumps back to a script that makes the same bytes; a
-# long random soak keeps every invariant; a file from a newer format is refused.
+# long random soak keeps every invariant; a kept game replays; a file from a newer format
+# is refused.
 # Arguments: the tool, the directory with the generated content, the scripts' directory.
 set -euo pipefail
 tool=$1
@@ -49,10 +50,33 @@ if "$tool" --content "$content" --at 3 "$tmp/start.qvr" >/dev/null 2>&1; then
     exit 1
 fi
 
-printf 'QVXR\x02\x00\x02\x00' >"$tmp/newer.qvr"
+# A kept game: the game lost in kept_game.txt enters a table of low scores (the window is
+# closed during the naming, which saves the table), its recording lands beside the
+# settings file, plays back headless to the same figures twice, keeps every invariant; a
+# damaged copy is refused.
+mkdir "$tmp/work"
+ln -s "$(cd "$content" && pwd)/quenvarix.dat" "$(cd "$content" && pwd)/data" "$tmp/work/"
+printf '\x00\x00\x00\x60' >"$tmp/low.his"
+printf '\x00\x00\x00\x%02x' 0 0 1 1 1 1 >>"$tmp/low.his"
+for i in 1 2 3 4 5 6 7 8; do printf 'LOW\x00\x00\x00\x00\x01' >>"$tmp/low.his"; done
+"$tool" --write "$tmp/kept.qvr" "$scripts/kept_game.txt"
+"$tool" --final --workdir "$tmp/work" --scores "$tmp/low.his" "$tmp/kept.qvr" >/dev/null
+kept="$tmp/work/Quenvarix-replays/slot-1.qvr"
+"$tool" --screen --check --content "$content" "$kept" >"$tmp/kept.first"
+"$tool" --screen --check --content "$content" "$kept" >"$tmp/kept.second"
+cmp "$tmp/kept.first" "$tmp/kept.second"
+cp "$kept" "$tmp/damaged.qvr"
+printf '\x05' | dd of="$tmp/damaged.qvr" bs=1 seek=300 conv=notrunc 2>/dev/null
+if "$tool" --content "$content" "$tmp/damaged.qvr" 2>"$tmp/error" >/dev/null; then
+    echo "a damaged kept game was replayed" >&2
+    exit 1
+fi
+grep -q "checksum fails" "$tmp/error"
+
+printf 'QVXR\x03\x00\x03\x00' >"$tmp/newer.qvr"
 if "$tool" "$tmp/newer.qvr" 2>"$tmp/error"; then
     echo "a recording of a newer format was replayed" >&2
     exit 1
 fi
 grep -q "too new" "$tmp/error"
-echo "replay tool: scripts repeat, dumps round-trip, soaks keep the invariants"
+echo "replay tool: scripts repeat, dumps round-trip, soaks keep the invariants, kept games replay"

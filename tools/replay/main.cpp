@@ -199,12 +199,27 @@ int main(int argc, char** argv) {
         options.ContentDir = QUENVARIX_RUN_DIR;
     }
 #endif
-    Recording r;
-    if (!ReadRecordingFile(input, &r, &error)) {
-        return Fail(error);
+    // A kept game (version 2) plays back on its own; a scripted run from start-up.
+    std::string bytes;
+    if (!ReadWholeFile(input, &bytes)) {
+        return Fail("cannot open " + input);
     }
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     ReplayResult result;
-    bool ok = RunReplay(r, options, &result);
+    bool ok = false;
+    if (RecordingFileVersion(data, bytes.size()) == GameRecordingVersion) {
+        GameRecording kept;
+        if (!DecodeGameRecording(data, bytes.size(), &kept, &error)) {
+            return Fail(input + ": " + error);
+        }
+        ok = RunKeptGame(kept, options, &result);
+    } else {
+        Recording r;
+        if (!DecodeRecording(data, bytes.size(), &r, &error)) {
+            return Fail(input + ": " + error);
+        }
+        ok = RunReplay(r, options, &result);
+    }
     if (!finalOnly) {
         for (size_t k = 0; k < result.States.size(); k++) {
             PrintFrame(result, k, options.ScreenChecksums);

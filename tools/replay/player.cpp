@@ -9,6 +9,7 @@
 #include "platform/script.h"
 #include "shell/outer_loop.h"
 #include "shell/program_exit.h"
+#include "shell/replay_playback.h"
 #include "shell/reset_all.h"
 #include "shell/startup.h"
 #include "store/settings.h"
@@ -353,6 +354,71 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
     return result->Ended && result->Failure.empty() && result->Violation.empty();
 }
 
+bool RunKeptGame(const GameRecording& recording, const ReplayOptions& options,
+                 ReplayResult* result) {
+    *result = ReplayResult();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::error_code ec;
+    fs::path previous = fs::current_path(ec);
+    std::string scratch;
+    if (!EnterWorkDir(options, &scratch, &result->Failure)) {
+        return false;
+    }
+    ResetAllState();
+    ScriptReset();
+    Script.RecordDelays = false;
+    GameSettings = recording.Settings;
+    std::memcpy(HighScoreTable, recording.Table, sizeof HighScoreTable);
+    if (SaveSettings() != 0) {
+        result->Failure = "cannot write the settings file";
+    }
+    ResetStoredData();
+    RunFactors = FactorWindow();
+    Active = {nullptr, &options, result, 0, {}, {}};
+    if (result->Failure.empty()) {
+        int status = StartUp();
+        if (status != 0) {
+            result->Failure = "start-up failed with status " + std::to_string(status);
+        }
+    }
+    if (result->Failure.empty()) {
+        result->States.push_back(StateChecksum());
+        if (options.ScreenChecksums) {
+            result->Screens.push_back(ScreenChecksum());
+        }
+        try {
+            ReplayOutcome outcome = PlayGameRecording(recording);
+            result->Ended = true;
+            if (outcome == ReplayDiffers) {
+                result->Failure = "the game went another way than its recording (REPLAY DIFFERS)";
+            } else if (outcome != ReplayWatched) {
+                result->Failure = "the recording does not fit this program";
+            }
+        } catch (const ScriptStopped&) {
+            result->Ended = false;
+        } catch (const ProgramExit& exit) {
+            result->ExitStatus = exit.Status;
+            result->Failure = "the program ended during the replay";
+        }
+        result->FinalState = StateChecksum();
+        result->FinalScreen = ScreenChecksum();
+    }
+    Active = Run();
+    result->Frames = Script.Frame;
+    for (const AudioCall& call : Script.Audio) {
+        if (call.Call == "PlayChannel" || call.Call.find("Music") != std::string_view::npos) {
+            result->Sounds.push_back({call.Frame, std::string(call.Call), std::string(call.Name)});
+        }
+    }
+    result->SoundChecksum = SoundChecksum(result->Sounds);
+    fs::current_path(previous, ec);
+    if (!scratch.empty()) {
+        fs::remove_all(scratch, ec);
+    }
+    return result->Ended && result->Failure.empty() && result->Violation.empty();
+}
+
 void ScriptFramePresented() {
     if (Collected && InputLog.Mode != InputLogIdle) {
         if (Collected->States.empty()) {
@@ -382,11 +448,13 @@ void ScriptFramePresented() {
             throw ScriptStopped{Script.Frame};
         }
     }
-    FeedNextFrame();
+    if (Active.Input) {
+        FeedNextFrame();
+    }
 }
 
 void ScriptWaitSlotPassed() {
-    if (Active.Result) {
+    if (Active.Result && Active.Input) {
         FeedNextFrame();
     }
 }

@@ -49,6 +49,13 @@ struct ReplayResult {
 // invariant broken (when checked); otherwise false with Failure or Violation set.
 bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayResult* result);
 
+// Plays a kept game back as the game binary does on its table page, headless: start-up
+// with the recording's options and table, then the playback alone (frame 0 is the screen
+// after start-up). Returns true when the game played to its end exactly as recorded
+// (every checkpoint the same); otherwise false with Failure (or Violation) set.
+bool RunKeptGame(const GameRecording& recording, const ReplayOptions& options,
+                 ReplayResult* result);
+
 // For tests that drive the program's loops themselves: after every presented frame check
 // CheckGameInvariants and keep the first violation (the message and the frame); the run
 // goes on. Cleared by ResetFrameWatch, which the unit-test main calls before each test.
