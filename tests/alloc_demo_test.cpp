@@ -1,4 +1,5 @@
 #include "game/game_state.h"
+#include "platform/input_log.h"
 #include "platform/script.h"
 #include "shell/outer_loop.h"
 #include "shell/play_loop.h"
@@ -46,6 +47,34 @@ TEST_F(AllocationTest, DemoPlayAllocatesNothing) {
     } catch (const ProgramExit& exit) {
         FAIL() << "the demo ended the program with status " << exit.Status;
     }
+    EXPECT_EQ(Script.Frame, WarmUpFrames + MeasuredFrames);
+    EXPECT_EQ(AllocationsCounted(), 0) << FirstAllocations();
+}
+
+// Player's games one after another, each recorded by the seam as it is played: the pointer
+// sweeps the field and leaves the window now and then.
+TEST_F(AllocationTest, APlayersRecordedGameAllocatesNothing) {
+    for (int frame = 0; frame < WarmUpFrames + MeasuredFrames; frame++) {
+        ScriptMouseAtFrame(frame, 16 + frame * 3 % 190, 150);
+    }
+    for (int frame = 300; frame < WarmUpFrames + MeasuredFrames; frame += 400) {
+        ScriptFocusAtFrame(frame, SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+        ScriptFocusAtFrame(frame + 20, SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+    }
+    size_t logged = 0;
+    try {
+        for (;;) {
+            GameState.DemoMode = 0;
+            FrameCounter = 0;
+            RunGame();
+            logged += RecordedInputLogSize();
+        }
+    } catch (const ScriptStopped&) {
+    } catch (const ProgramExit& exit) {
+        FAIL() << "the game ended the program with status " << exit.Status;
+    }
+    EXPECT_EQ(InputLog.Mode, InputLogRecording);
+    EXPECT_GT(logged + InputLog.At, static_cast<size_t>(MeasuredFrames) * 4);
     EXPECT_EQ(Script.Frame, WarmUpFrames + MeasuredFrames);
     EXPECT_EQ(AllocationsCounted(), 0) << FirstAllocations();
 }
