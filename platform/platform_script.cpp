@@ -2,6 +2,9 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/sdl_input.h"
+
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,13 +159,13 @@ static void Log(std::string_view call, std::string_view name, int channel, int l
     Script.Audio.push_back({call, name, channel, loops, Script.Frame});
 }
 
-Uint32 PlatformGetTicks() {
+uint32_t PlatformGetTicks() {
     return Script.Ticks;
 }
 
 // A frame slot of input lasts 20 ms: the pacer waits at most that long per frame, so any
 // longer wait without a frame (a key wait) lets the input of further frames arrive.
-void PlatformDelay(Uint32 ms) {
+void PlatformDelay(uint32_t ms) {
     if (Script.RecordDelays) {
         Script.Delays.push_back(ms);
     }
@@ -193,7 +196,8 @@ int PlatformFlip() {
     return result;
 }
 
-int PlatformPollEvent(SDL_Event* event) {
+// Queued events are SDL events, handed up through the real seam's translation.
+bool PlatformPollEvent(InputEvent* event) {
     Script.Ticks += Script.TicksPerPoll;
     if (++Script.PollsSinceProgress > Script.PollBudget) {
         Stop("poll budget spent: a wait loop spins with no scripted input to end it");
@@ -202,20 +206,20 @@ int PlatformPollEvent(SDL_Event* event) {
     if (!Script.Events.empty()) {
         const ScriptEvent& next = Script.Events.front();
         if (next.AtFrame <= Script.Frame && next.AtTick <= Script.Ticks) {
-            *event = next.Event;
+            *event = TranslateSdlEvent(next.Event);
             Script.Events.erase(Script.Events.begin());
-            return 1;
+            return true;
         }
     }
     if ((Script.QuitAtTick != 0 && Script.Ticks >= Script.QuitAtTick) ||
         (Script.QuitAtFrame != 0 && Script.Frame >= Script.QuitAtFrame)) {
-        *event = ScriptQuitEvent();
-        return 1;
+        *event = TranslateSdlEvent(ScriptQuitEvent());
+        return true;
     }
-    return 0;
+    return false;
 }
 
-Uint8 PlatformGetMouseState(int* x, int* y) {
+uint8_t PlatformGetMouseState(int* x, int* y) {
     ApplyTimelines();
     if (x) {
         *x = Script.MouseX;
@@ -226,12 +230,12 @@ Uint8 PlatformGetMouseState(int* x, int* y) {
     return Script.MouseButtons;
 }
 
-Uint8 PlatformGetAppState() {
+uint8_t PlatformGetAppState() {
     ApplyTimelines();
-    return Script.AppState;
+    return TranslateAppState(Script.AppState);
 }
 
-void PlatformWarpMouse(Uint16 x, Uint16 y) {
+void PlatformWarpMouse(uint16_t x, uint16_t y) {
     Script.MouseX = x;
     Script.MouseY = y;
 }
@@ -243,7 +247,7 @@ int PlatformShowCursor(int toggle) {
     return Script.CursorShown;
 }
 
-int PlatformOpenAudio(int, Uint16, int, int) {
+int PlatformOpenAudio(int, uint16_t, int, int) {
     Log("OpenAudio", "", 0, 0);
     return Script.OpenAudioResult;
 }

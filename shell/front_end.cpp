@@ -74,37 +74,37 @@ void EnterTitle() {
 }
 
 static void TakeEvent() {
-    SDL_Event event;
+    InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return;
     }
     IdleFrames = 0;
-    switch (event.type) {
-    case SDL_KEYDOWN:
-        switch (event.key.keysym.sym) {
-        case SDLK_c:
+    switch (event.Type) {
+    case InputKeyDown:
+        switch (event.Key) {
+        case KeyC:
             StartAnim = 1;
             GameState.WarpCheat = 1;
             break;
-        case SDLK_d:
+        case KeyD:
             StatsDisplay = 1;
             break;
-        case SDLK_w:
+        case KeyW:
             SDL_WM_ToggleFullScreen(Screen);
             PlatformShowCursor(0);
             break;
-        case SDLK_ESCAPE:
+        case KeyEscape:
             Leave();
         default:
             break;
         }
         break;
-    case SDL_QUIT:
+    case InputQuit:
         Leave();
-    case SDL_MOUSEBUTTONDOWN:
+    case InputButtonDown:
         // A click on the table or the credits only brings the title back: it must not
         // also press the button that happens to lie under the pointer there.
-        if (event.button.button == 1 && FrontScreen != FrontHighScores &&
+        if (event.Button == LeftButton && FrontScreen != FrontHighScores &&
             FrontScreen != FrontCredits) {
             ClickPending = 1;
         }

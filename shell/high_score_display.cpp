@@ -10,12 +10,12 @@
 void RunHighScoreDisplay() {
     FrameCounter = 0;
     while (FrameCounter < TableDisplayFrames) {
-        SDL_Event event;
+        InputEvent event;
         if (PlatformPollEvent(&event)) {
-            if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
-                (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == 1)) {
+            if ((event.Type == InputKeyDown && event.Key == KeyEscape) ||
+                (event.Type == InputButtonDown && event.Button == LeftButton)) {
                 FrameCounter = TableDisplayFrames;
-            } else if (event.type == SDL_QUIT) {
+            } else if (event.Type == InputQuit) {
                 SaveAndEndProgram();
             }
         }

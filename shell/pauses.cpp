@@ -23,8 +23,8 @@ void RunFocusPause() {
     PaceFrame();
     PauseMusic();
     DrainEvents();
-    while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        SDL_Event dropped;
+    while (!(PlatformGetAppState() & FocusMouse)) {
+        InputEvent dropped;
         PlatformPollEvent(&dropped);
         PaceFrame();
     }
@@ -38,6 +38,6 @@ void RunKeyPause() {
     PaceFrame();
     PauseMusic();
     DrainEvents();
-    WaitForKey(SDLK_p);
+    WaitForKey(KeyP);
     Resume();
 }

@@ -55,7 +55,7 @@ void CompleteLevel() {
         DrawText("RESTARTING FASTER...", 36, 140);
         PlatformFlip();
         DrainEvents();
-        WaitForKey(0);
+        WaitForKey(AnyKey);
         LevelIndex = 0;
         GameState.LapCount++;
     }

@@ -10,7 +10,7 @@ void SaveSettingsOrShowError() {
     if (SaveSettings() != 0) {
         DrawText("SAVE ERROR", 80, 120);
         SDL_Flip(Screen);
-        WaitForKey(0);
+        WaitForKey(AnyKey);
     }
 }
 
