@@ -22,4 +22,5 @@ void PaceFrame() {
         SpeedFactor = static_cast<float>(elapsed) / 18.0f;
     }
     PlatformFlip();
+    PlatformEndFrame();
 }

@@ -19,6 +19,11 @@ void PlatformDelay(uint32_t ms);
 // here, the frames of its loops and the extra presentations that fill both buffers.
 int PlatformFlip();
 
+// Ends one frame of the program's loops, after its picture is presented. The real seam
+// has nothing to do here; the scripted one counts the frame, and the input that falls
+// due by frames arrives.
+void PlatformEndFrame();
+
 // Input: the next pending event as the game's own record (false when none is pending);
 // the mouse (bit 0 of the result: the left button held); the focus bits.
 bool PlatformPollEvent(InputEvent* event);

@@ -178,7 +178,14 @@ void PlatformDelay(uint32_t ms) {
     }
 }
 
+// Every presentation, a frame's or an extra one; only PlatformEndFrame counts frames.
 int PlatformFlip() {
+    Script.Presents++;
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    return screen ? SDL_Flip(screen) : 0;
+}
+
+void PlatformEndFrame() {
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
     Script.DelaySinceFlip = 0;
@@ -186,14 +193,11 @@ int PlatformFlip() {
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");
     }
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    int result = screen ? SDL_Flip(screen) : 0;
     ApplyTimelines();
     ScriptFramePresented();
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
         throw ScriptStopped{Script.Frame};
     }
-    return result;
 }
 
 // Queued events are SDL events, handed up through the real seam's translation.

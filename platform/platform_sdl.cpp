@@ -16,6 +16,7 @@ void PlatformDelay(uint32_t ms) {
 int PlatformFlip() {
     return SDL_Flip(SDL_GetVideoSurface());
 }
+void PlatformEndFrame() {}
 
 bool PlatformPollEvent(InputEvent* event) {
     SDL_Event sdlEvent;

@@ -2,14 +2,16 @@
 // SDL's own time, input and audio: a virtual clock, timelines of events, mouse and focus
 // (each entry due at a virtual tick or at a frame), and a log of every audio call.
 //
-// A frame is one PaceFrame: the scripted PlatformFlip counts them. Entries due at frame
-// N take effect once N frames have been presented, so an entry at frame 0 is there from
+// A frame is one PlatformEndFrame, which PaceFrame calls after presenting: the extra
+// presentations that fill both buffers go through PlatformFlip too, but are counted in
+// Presents only, so the frames and their input keep their numbers. Entries due at frame
+// N take effect once N frames have ended, so an entry at frame 0 is there from
 // the start. Every poll loop is bounded: PollBudget polls without a frame or a delay, or
 // FrameBudget frames in all, stop the process with a message instead of hanging.
 //
-// Per-frame work without callbacks: the scripted PlatformFlip calls ScriptFramePresented
-// after every presentation, and PlatformDelay calls ScriptWaitSlotPassed for every further
-// 20 ms that a wait goes on without presenting a frame. The replay driver that is linked
+// Per-frame work without callbacks: the scripted PlatformEndFrame calls
+// ScriptFramePresented after every frame, and PlatformDelay calls ScriptWaitSlotPassed for every
+// further 20 ms that a wait goes on without presenting a frame. The replay driver that is linked
 // with this layer (tools/replay/player.cpp) defines both: it feeds a recording's input,
 // takes the checksums and checks the game's invariants there.
 #pragma once
@@ -46,7 +48,8 @@ struct ScriptFocus {
 
 struct ScriptState {
     Uint32 Ticks = 0;
-    int Frame = 0;                   // PaceFrame presentations so far
+    int Frame = 0;                   // frames ended so far (PlatformEndFrame)
+    int Presents = 0;                // presentations so far, of frames and extra ones
     bool RecordDelays = true;        // keep every PlatformDelay in Delays
     std::vector<Uint32> Delays;      // every PlatformDelay, in order
     std::vector<ScriptEvent> Events; // pending, in the order they become due

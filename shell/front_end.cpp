@@ -59,7 +59,7 @@ void EnterTitle() {
     for (int buffer = 0; buffer < 2; buffer++) {
         DrawFrameArtPiece(RightWall);
         DrawFrameArtPiece(TopWall);
-        if (SDL_Flip(Screen) == -1) {
+        if (PlatformFlip() == -1) {
             std::printf("buffer swap failed!\n");
             std::fflush(stdout);
         }

@@ -13,6 +13,7 @@
 #include "gfx/tint.h"
 #include "levels/level_data.h"
 #include "platform/input.h"
+#include "platform/platform.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
 #include "shell/front_end.h"
@@ -49,7 +50,7 @@ void RedrawFrameAndPanel() {
         DrawFrameArtPiece(TopWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        SDL_Flip(Screen);
+        PlatformFlip();
     }
 }
 

@@ -54,6 +54,7 @@ void CompleteLevel() {
         DrawText("ALL LEVELS COMPLETED", 36, 120);
         DrawText("RESTARTING FASTER...", 36, 140);
         PlatformFlip();
+        PlatformEndFrame();
         DrainEvents();
         WaitForKey(AnyKey);
         LevelIndex = 0;

@@ -46,6 +46,8 @@ TEST_F(FrontEndCycleTest, WithoutInputTheScreensCycleAndTheDemoStartsAtFrame900)
     ScriptReset();
     RunFrontEnd();
     EXPECT_EQ(Script.Frame, 900);
+    // The title entry's two presentations fill both buffers and count as no frame.
+    EXPECT_EQ(Script.Presents, 902);
     EXPECT_EQ(GameState.DemoMode, 1);
     EXPECT_EQ(StartAnim, 0);
 }
