@@ -5,7 +5,7 @@
 float SpeedFactor = 1.0f;
 uint32_t LastFrameTick = 0;
 
-void PaceFrame() {
+void HoldFrameSlot() {
     uint32_t now = PlatformGetTicks();
     // Unsigned difference: correct across the 49-day wrap of the tick counter.
     uint32_t elapsed = now - LastFrameTick;
@@ -21,6 +21,4 @@ void PaceFrame() {
         LastFrameTick = now;
         SpeedFactor = static_cast<float>(elapsed) / 18.0f;
     }
-    PlatformFlip();
-    PlatformEndFrame();
 }

@@ -1,4 +1,5 @@
-// Holds every drawn frame to a 20 ms slot (50 frames per second) and presents it.
+// Holds every drawn frame to a 20 ms slot (50 frames per second) and sets the movement
+// scale for the next one. PaceFrame (game/pace_frame.h) then presents the frame.
 #pragma once
 
 #include <cstdint>
@@ -10,4 +11,5 @@ extern float SpeedFactor;
 // Start of the current frame slot, in SDL ticks; 0 at program start.
 extern uint32_t LastFrameTick;
 
-void PaceFrame();
+// Waits out the rest of the slot, or after a late frame restarts the schedule.
+void HoldFrameSlot();

@@ -2,6 +2,8 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/script_feed.h"
+#include "platform/script_pictures.h"
 #include "platform/sdl_input.h"
 
 #include <SDL_mixer.h>
@@ -32,6 +34,8 @@ void ScriptReset() {
     Script.Events.reserve(1024);
     FakeChunkCount = 0;
     LoadedCount = 0;
+    ScriptFeed = ScriptFeedState();
+    ScriptPictures = ScriptPicturesState();
 }
 
 static void Stop(const char* why) {
@@ -174,7 +178,9 @@ void PlatformDelay(uint32_t ms) {
     Script.DelaySinceFlip += ms;
     while (Script.DelaySinceFlip > FrameSlotMs) {
         Script.DelaySinceFlip -= FrameSlotMs;
-        ScriptWaitSlotPassed();
+        if (ScriptFeed.On) {
+            ScriptFeedSlot();
+        }
     }
 }
 
@@ -194,7 +200,10 @@ void PlatformEndFrame() {
         Stop("frame budget spent: a loop ran on without ending");
     }
     ApplyTimelines();
-    ScriptFramePresented();
+    TakePictureIfChosen();
+    if (ScriptFeed.On) {
+        ScriptFeedSlot();
+    }
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
         throw ScriptStopped{Script.Frame};
     }

@@ -9,11 +9,10 @@
 // the start. Every poll loop is bounded: PollBudget polls without a frame or a delay, or
 // FrameBudget frames in all, stop the process with a message instead of hanging.
 //
-// Per-frame work without callbacks: the scripted PlatformEndFrame calls
-// ScriptFramePresented after every frame, and PlatformDelay calls ScriptWaitSlotPassed for every
-// further 20 ms that a wait goes on without presenting a frame. The replay driver that is linked
-// with this layer (tools/replay/player.cpp) defines both: it feeds a recording's input,
-// takes the checksums and checks the game's invariants there.
+// What the replay tool needs is held here too, behind its own headers: the recording's
+// input fed slot by slot (script_feed.h) and pictures of chosen frames
+// (script_pictures.h). The checksums and invariant checks of every frame are taken above
+// the seam, where the game's state is seen (game/frame_watch.h).
 #pragma once
 
 #include <SDL.h>
@@ -73,15 +72,11 @@ struct ScriptState {
     Uint32 DelaySinceFlip = 0;
 };
 
-// Thrown by the scripted PlatformFlip at StopAtFrame, and by the replay driver when a run
-// has to be cut short; the test or driver that started the run catches it.
+// Thrown by the scripted PlatformEndFrame at StopAtFrame, and by the feed when a run has
+// to be cut short; the test or driver that started the run catches it.
 struct ScriptStopped {
     int Frame;
 };
-
-// Defined by the replay driver; see above.
-void ScriptFramePresented();
-void ScriptWaitSlotPassed();
 
 extern ScriptState Script;
 

@@ -1,6 +1,7 @@
 #include "render/status_display.h"
 
 #include "game/game_state.h"
+#include "game/pace_frame.h"
 #include "gfx/blit.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"

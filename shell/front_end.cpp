@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "game/game_state.h"
+#include "game/pace_frame.h"
 #include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"

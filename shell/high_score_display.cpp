@@ -1,7 +1,7 @@
 #include "shell/high_score_display.h"
 
 #include "game/game_state.h"
-#include "platform/pacer.h"
+#include "game/pace_frame.h"
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"

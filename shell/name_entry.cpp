@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "game/game_state.h"
+#include "game/pace_frame.h"
 #include "gfx/text.h"
 #include "platform/input.h"
-#include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/background.h"
 #include "shell/program_exit.h"

@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "game/frame_trace.h"
+#include "game/pace_frame.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/pacer.h"

@@ -3,6 +3,7 @@
 #include "game/frame_trace.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
+#include "game/pace_frame.h"
 #include "game/play_frame.h"
 #include "gfx/text.h"
 #include "levels/level_data.h"
@@ -53,8 +54,7 @@ void CompleteLevel() {
         DrawText("  CONGRATULATIONS!  ", 36, 80);
         DrawText("ALL LEVELS COMPLETED", 36, 120);
         DrawText("RESTARTING FASTER...", 36, 140);
-        PlatformFlip();
-        PlatformEndFrame();
+        PresentFrame();
         DrainEvents();
         WaitForKey(AnyKey);
         LevelIndex = 0;

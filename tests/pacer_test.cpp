@@ -1,3 +1,4 @@
+#include "game/pace_frame.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
 #include "tests/support/fixture.h"
