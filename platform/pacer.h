@@ -1,5 +1,5 @@
 // Holds every drawn frame to a 20 ms slot (50 frames per second) and sets the movement
-// scale for the next one. PaceFrame (game/pace_frame.h) then presents the frame.
+// scale for the next one. PaceFrame (render/pace_frame.h) then presents the frame.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "render/status_display.h"
 
 #include "game/game_state.h"
-#include "game/pace_frame.h"
 #include "gfx/blit.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
@@ -10,6 +9,7 @@
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 #include "render/background.h"
+#include "render/pace_frame.h"
 
 #include <climits>
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "game/game_state.h"
-#include "game/pace_frame.h"
 #include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
@@ -13,6 +12,7 @@
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"
+#include "render/pace_frame.h"
 #include "render/wall_pieces.h"
 #include "shell/front_end_input.h"
 #include "shell/options_screen.h"

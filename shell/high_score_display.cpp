@@ -1,10 +1,10 @@
 #include "shell/high_score_display.h"
 
 #include "game/game_state.h"
-#include "game/pace_frame.h"
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"
+#include "render/pace_frame.h"
 #include "shell/name_entry.h"
 
 void RunHighScoreDisplay() {

@@ -2,7 +2,6 @@
 
 #include "game/game_state.h"
 #include "game/level_setup.h"
-#include "game/pace_frame.h"
 #include "gfx/blit.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
@@ -11,6 +10,7 @@
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
+#include "render/pace_frame.h"
 #include "render/status_display.h"
 #include "shell/program_exit.h"
 

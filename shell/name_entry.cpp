@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "game/game_state.h"
-#include "game/pace_frame.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "render/background.h"
+#include "render/pace_frame.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"

@@ -2,11 +2,11 @@
 
 #include "audio/sound.h"
 #include "game/frame_trace.h"
-#include "game/pace_frame.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "render/pace_frame.h"
 
 static void ShowPaused() {
     DrawText("PAUSED", 96, 114);

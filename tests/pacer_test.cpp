@@ -1,6 +1,6 @@
-#include "game/pace_frame.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
+#include "render/pace_frame.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/pace_frame.h"
+#include "render/pace_frame.h"
 
 #include "game/frame_watch.h"
 #include "platform/pacer.h"
