@@ -21,7 +21,7 @@ void RecordingStep(benchmark::State& state) {
     ShowLevelField(FullestLevel);
     GameState = {};
     FillBusyFrameObjects();
-    SDL_Event none = {};
+    InputEvent none;
     Uint32 ticks = 0;
     int x = 0;
     StartInputRecording(ticks);
@@ -31,8 +31,8 @@ void RecordingStep(benchmark::State& state) {
         }
         x = (x + 3) % 200;
         RecordMouse(16 + x, 150, 0);
-        RecordFocus(FullAppFocus);
-        RecordPoll(0, none);
+        RecordFocus(FullFocus);
+        RecordPoll(false, none);
         ticks += 4;
         RecordTicks(ticks);
         RecordDelay(16);

@@ -1,23 +1,21 @@
 #include "platform/input_log.h"
 
-#include <cstring>
-
 InputLogState InputLog;
 
 // Reserved with the program: recording writes here and never allocates.
 static uint8_t RecordBuffer[InputLogCapacity];
 
-static void Begin(InputLogMode mode, Uint32 clock) {
+static void Begin(InputLogMode mode, uint32_t clock) {
     InputLog = InputLogState();
     InputLog.Mode = mode;
     InputLog.Clock = clock;
 }
 
-void StartInputRecording(Uint32 clock) {
+void StartInputRecording(uint32_t clock) {
     Begin(InputLogRecording, clock);
 }
 
-void StartInputPlayback(const uint8_t* stream, size_t size, Uint32 clock) {
+void StartInputPlayback(const uint8_t* stream, size_t size, uint32_t clock) {
     Begin(InputLogPlayback, clock);
     InputLog.Playback = stream;
     InputLog.PlaybackSize = size;
@@ -81,7 +79,7 @@ static void Put(InputLogTag tag) {
     }
 }
 
-void RecordPoll(int got, const SDL_Event& event) {
+void RecordPoll(bool got, const InputEvent& event) {
     if (InputLog.Mode != InputLogRecording) {
         return;
     }
@@ -102,34 +100,17 @@ void RecordPoll(int got, const SDL_Event& event) {
         }
         return;
     }
-    uint8_t button = 0;
-    uint16_t key = 0;
-    switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        key = static_cast<uint16_t>(event.key.keysym.sym);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        button = event.button.button;
-        break;
-    case SDL_ACTIVEEVENT:
-        button = event.active.gain;
-        key = event.active.state;
-        break;
-    default:
-        break;
-    }
+    const bool focus = event.Type == InputFocus;
     if (uint8_t* p = Room(5)) {
         p[0] = LogEvent;
-        p[1] = event.type;
-        p[2] = button;
-        PutLE(p + 3, key, 2);
+        p[1] = event.Type;
+        p[2] = focus ? event.Gained : event.Button;
+        PutLE(p + 3, focus ? event.Focus : static_cast<uint32_t>(event.Key), 2);
         InputLog.RunOpen = false;
     }
 }
 
-void RecordMouse(int x, int y, Uint8 buttons) {
+void RecordMouse(int x, int y, uint8_t buttons) {
     if (InputLog.Mode != InputLogRecording) {
         return;
     }
@@ -151,7 +132,7 @@ void RecordMouse(int x, int y, Uint8 buttons) {
     }
 }
 
-void RecordFocus(Uint8 state) {
+void RecordFocus(uint8_t state) {
     if (InputLog.Mode != InputLogRecording) {
         return;
     }
@@ -167,11 +148,11 @@ void RecordFocus(Uint8 state) {
     }
 }
 
-void RecordTicks(Uint32 ticks) {
+void RecordTicks(uint32_t ticks) {
     if (InputLog.Mode != InputLogRecording) {
         return;
     }
-    Uint32 after = ticks - InputLog.Clock;
+    uint32_t after = ticks - InputLog.Clock;
     InputLog.Clock = ticks;
     if (after <= 0xff) {
         if (uint8_t* p = Room(2)) {
@@ -186,7 +167,7 @@ void RecordTicks(Uint32 ticks) {
     }
 }
 
-void RecordDelay(Uint32 ms) {
+void RecordDelay(uint32_t ms) {
     if (InputLog.Mode != InputLogIdle) {
         InputLog.Clock += ms;
     }
@@ -212,40 +193,26 @@ static InputLogItem Next(InputLogTag a, InputLogTag b) {
     return item;
 }
 
-int PlayPoll(SDL_Event* event) {
+bool PlayPoll(InputEvent* event) {
     if (InputLog.RunLeft > 0) {
         InputLog.RunLeft--;
-        return 0;
+        return false;
     }
     InputLogItem item = Next(LogEmptyPolls, LogEvent);
     if (item.Tag == LogEmptyPolls) {
         InputLog.RunLeft = item.Count - 1;
-        return 0;
+        return false;
     }
-    std::memset(event, 0, sizeof *event);
-    event->type = item.Type;
-    switch (item.Type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        event->key.type = item.Type;
-        event->key.state = item.Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event->key.keysym.sym = static_cast<SDLKey>(item.Key);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        event->button.type = item.Type;
-        event->button.button = item.Button;
-        event->button.state = item.Type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        break;
-    case SDL_ACTIVEEVENT:
-        event->active.type = item.Type;
-        event->active.gain = item.Button;
-        event->active.state = static_cast<Uint8>(item.Key);
-        break;
-    default:
-        break;
+    *event = InputEvent();
+    event->Type = static_cast<InputType>(item.Type);
+    if (event->Type == InputFocus) {
+        event->Gained = item.Button;
+        event->Focus = static_cast<uint8_t>(item.Key);
+    } else {
+        event->Button = item.Button;
+        event->Key = static_cast<InputKey>(item.Key);
     }
-    return 1;
+    return true;
 }
 
 // Every other read must not land inside a run of empty polls.
@@ -255,7 +222,7 @@ static void EndOfRun() {
     }
 }
 
-Uint8 PlayMouse(int* x, int* y) {
+uint8_t PlayMouse(int* x, int* y) {
     EndOfRun();
     InputLogItem item = Next(LogMouse, LogMouseSame);
     if (item.Tag == LogMouse) {
@@ -272,7 +239,7 @@ Uint8 PlayMouse(int* x, int* y) {
     return InputLog.Buttons;
 }
 
-Uint8 PlayFocus() {
+uint8_t PlayFocus() {
     EndOfRun();
     InputLogItem item = Next(LogFocus, LogFocusSame);
     if (item.Tag == LogFocus) {
@@ -281,10 +248,10 @@ Uint8 PlayFocus() {
     return InputLog.Focus;
 }
 
-Uint32 PlayTicks() {
+uint32_t PlayTicks() {
     EndOfRun();
     InputLogItem item = Next(LogTicksNear, LogTicks);
-    InputLog.Clock += static_cast<Uint32>(item.TicksAfter);
+    InputLog.Clock += static_cast<uint32_t>(item.TicksAfter);
     return InputLog.Clock;
 }
 

@@ -8,7 +8,8 @@
 //
 //   Frame              a presentation
 //   EmptyPolls  u16 n  n polls that found no event (1-65535)
-//   Event   type u8, button u8, key u16 (the SDL 1.2 event type and its fields)
+//   Event   type u8, button u8, key u16 (the game's input record: InputType, and its
+//           button or key; a focus event's gain in the button, its focus bits in the key)
 //   Mouse   x i16, y i16, buttons u8;  MouseSame: as the last mouse read
 //   Focus   state u8;                  FocusSame: as the last focus read
 //   TicksNear u8 d;  Ticks i32 d       the clock read, d ms after the log's own clock
@@ -19,7 +20,7 @@
 // nothing; when it is full the game goes on unrecorded.
 #pragma once
 
-#include <SDL.h>
+#include "platform/input_event.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,6 @@ enum InputLogTag : uint8_t {
 // with the pointer moving takes 13).
 constexpr size_t InputLogCapacity = 3u * 60u * 60u * 50u * 16u;
 constexpr int CheckpointEveryFrames = 50;
-constexpr Uint8 FullAppFocus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
 
 // One item of the stream, decoded.
 struct InputLogItem {
@@ -77,11 +77,11 @@ struct InputLogState {
     bool Overflowed = false;           // the recording ran out of room: this game is not kept
     const uint8_t* Playback = nullptr; // the stream played back (not owned)
     size_t PlaybackSize = 0;
-    size_t At = 0;    // bytes written (recording) or read (playback)
-    Uint32 Clock = 0; // the log's own clock: last read plus delays since
+    size_t At = 0;      // bytes written (recording) or read (playback)
+    uint32_t Clock = 0; // the log's own clock: last read plus delays since
     int16_t MouseX = 0, MouseY = 0;
     uint8_t Buttons = 0;
-    uint8_t Focus = FullAppFocus;
+    uint8_t Focus = FullFocus;
     size_t RunAt = 0; // recording: where the open EmptyPolls item lies
     bool RunOpen = false;
     uint32_t RunLeft = 0;    // playback: empty polls left in the current item
@@ -93,9 +93,9 @@ struct InputLogState {
 extern InputLogState InputLog;
 
 // Starts recording with the log's clock at `clock` (the seam's tick count now).
-void StartInputRecording(Uint32 clock);
+void StartInputRecording(uint32_t clock);
 // Starts playing back a stream (kept by the caller until StopInputLog) from `clock`.
-void StartInputPlayback(const uint8_t* stream, size_t size, Uint32 clock);
+void StartInputPlayback(const uint8_t* stream, size_t size, uint32_t clock);
 // Back to idle; the recorded bytes stay readable until the next start.
 void StopInputLog();
 // The last recording, once stopped (empty after an overflow or while it goes on).
@@ -104,19 +104,20 @@ size_t RecordedInputLogSize();
 // True when a playback has read every item of its stream.
 bool PlaybackFinished();
 
-// Calls of the platform backends, in recording or playback (no-ops when idle).
-void RecordPoll(int got, const SDL_Event& event);
-void RecordMouse(int x, int y, Uint8 buttons);
-void RecordFocus(Uint8 state);
-void RecordTicks(Uint32 ticks);
-void RecordDelay(Uint32 ms);
+// Calls of the platform backends, in recording or playback (no-ops when idle). A frame is
+// one PlatformEndFrame.
+void RecordPoll(bool got, const InputEvent& event);
+void RecordMouse(int x, int y, uint8_t buttons);
+void RecordFocus(uint8_t state);
+void RecordTicks(uint32_t ticks);
+void RecordDelay(uint32_t ms);
 void RecordFrame();
 // Playback: the next item as what the game asks for. A read that the stream does not hold
 // next throws PlaybackStopped{PlaybackDiffers}.
-int PlayPoll(SDL_Event* event);
-Uint8 PlayMouse(int* x, int* y);
-Uint8 PlayFocus();
-Uint32 PlayTicks();
+bool PlayPoll(InputEvent* event);
+uint8_t PlayMouse(int* x, int* y);
+uint8_t PlayFocus();
+uint32_t PlayTicks();
 void PlayFrame();
 // Playback: the player's own input seen by the backend ends the replay.
 [[noreturn]] void StopPlayback(PlaybackStopReason reason);

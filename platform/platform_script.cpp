@@ -3,6 +3,11 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/script_feed.h"
+#include "platform/script_pictures.h"
+#include "platform/sdl_input.h"
+
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +35,8 @@ void ScriptReset() {
     Script.Events.reserve(1024);
     FakeChunkCount = 0;
     LoadedCount = 0;
+    ScriptFeed = ScriptFeedState();
+    ScriptPictures = ScriptPicturesState();
 }
 
 static void Stop(const char* why) {
@@ -161,7 +168,7 @@ static bool PlayingBack() {
     return InputLog.Mode == InputLogPlayback;
 }
 
-Uint32 PlatformGetTicks() {
+uint32_t PlatformGetTicks() {
     if (PlayingBack()) {
         return PlayTicks();
     }
@@ -171,18 +178,27 @@ Uint32 PlatformGetTicks() {
 
 // A frame slot of input lasts 20 ms: the pacer waits at most that long per frame, so any
 // longer wait without a frame (a key wait) lets the input of further frames arrive.
-void PlatformDelay(Uint32 ms) {
+void PlatformDelay(uint32_t ms) {
     RecordDelay(ms);
     if (Script.RecordDelays) {
         Script.Delays.push_back(ms);
     }
     Script.Ticks += ms;
     Progress();
-    Script.DelaySinceFlip += ms;
-    while (Script.DelaySinceFlip > FrameSlotMs) {
-        Script.DelaySinceFlip -= FrameSlotMs;
-        ScriptWaitSlotPassed();
+    Script.DelaySinceFrame += ms;
+    while (Script.DelaySinceFrame > FrameSlotMs) {
+        Script.DelaySinceFrame -= FrameSlotMs;
+        if (ScriptFeed.On) {
+            ScriptFeedSlot();
+        }
     }
+}
+
+// Every presentation, a frame's or an extra one; only PlatformEndFrame counts frames.
+int PlatformFlip() {
+    Script.Presents++;
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    return screen ? SDL_Flip(screen) : 0;
 }
 
 // During a playback the scripted queue stands for the player's own input: a key, a click
@@ -201,7 +217,7 @@ static void WatchPlayerInput() {
     }
 }
 
-int PlatformFlip() {
+void PlatformEndFrame() {
     if (PlayingBack()) {
         PlayFrame();
     } else {
@@ -209,39 +225,40 @@ int PlatformFlip() {
     }
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
-    Script.DelaySinceFlip = 0;
+    Script.DelaySinceFrame = 0;
     Progress();
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");
     }
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    int result = screen ? SDL_Flip(screen) : 0;
     ApplyTimelines();
-    ScriptFramePresented();
+    TakePictureIfChosen();
+    if (ScriptFeed.On) {
+        ScriptFeedSlot();
+    }
     if (PlayingBack()) {
         WatchPlayerInput();
     }
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
         throw ScriptStopped{Script.Frame};
     }
-    return result;
 }
 
-static int ScriptPollEvent(SDL_Event* event);
+static bool ScriptPollEvent(InputEvent* event);
 
-int PlatformPollEvent(SDL_Event* event) {
+bool PlatformPollEvent(InputEvent* event) {
     if (PlayingBack()) {
         if (++Script.PollsSinceProgress > Script.PollBudget) {
             Stop("poll budget spent in a playback");
         }
         return PlayPoll(event);
     }
-    int got = ScriptPollEvent(event);
+    bool got = ScriptPollEvent(event);
     RecordPoll(got, *event);
     return got;
 }
 
-static int ScriptPollEvent(SDL_Event* event) {
+// Queued events are SDL events, handed up through the real seam's translation.
+static bool ScriptPollEvent(InputEvent* event) {
     Script.Ticks += Script.TicksPerPoll;
     if (++Script.PollsSinceProgress > Script.PollBudget) {
         Stop("poll budget spent: a wait loop spins with no scripted input to end it");
@@ -250,20 +267,20 @@ static int ScriptPollEvent(SDL_Event* event) {
     if (!Script.Events.empty()) {
         const ScriptEvent& next = Script.Events.front();
         if (next.AtFrame <= Script.Frame && next.AtTick <= Script.Ticks) {
-            *event = next.Event;
+            *event = TranslateSdlEvent(next.Event);
             Script.Events.erase(Script.Events.begin());
-            return 1;
+            return true;
         }
     }
     if ((Script.QuitAtTick != 0 && Script.Ticks >= Script.QuitAtTick) ||
         (Script.QuitAtFrame != 0 && Script.Frame >= Script.QuitAtFrame)) {
-        *event = ScriptQuitEvent();
-        return 1;
+        *event = TranslateSdlEvent(ScriptQuitEvent());
+        return true;
     }
-    return 0;
+    return false;
 }
 
-Uint8 PlatformGetMouseState(int* x, int* y) {
+uint8_t PlatformGetMouseState(int* x, int* y) {
     if (PlayingBack()) {
         return PlayMouse(x, y);
     }
@@ -278,16 +295,17 @@ Uint8 PlatformGetMouseState(int* x, int* y) {
     return Script.MouseButtons;
 }
 
-Uint8 PlatformGetAppState() {
+uint8_t PlatformGetAppState() {
     if (PlayingBack()) {
         return PlayFocus();
     }
     ApplyTimelines();
-    RecordFocus(Script.AppState);
-    return Script.AppState;
+    uint8_t state = TranslateAppState(Script.AppState);
+    RecordFocus(state);
+    return state;
 }
 
-void PlatformWarpMouse(Uint16 x, Uint16 y) {
+void PlatformWarpMouse(uint16_t x, uint16_t y) {
     if (PlayingBack()) {
         return;
     }
@@ -306,7 +324,7 @@ int PlatformShowCursor(int toggle) {
     return Script.CursorShown;
 }
 
-int PlatformOpenAudio(int, Uint16, int, int) {
+int PlatformOpenAudio(int, uint16_t, int, int) {
     Log("OpenAudio", "", 0, 0);
     return Script.OpenAudioResult;
 }

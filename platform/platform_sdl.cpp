@@ -1,33 +1,41 @@
 // The real platform layer: straight calls into SDL and SDL_mixer, with what the game reads
 // recorded in a player's game, or handed over from a recording while one is played back.
-#include "platform/input_log.h"
-#include "platform/pacer.h"
 #include "platform/platform.h"
 
+#include "platform/input_log.h"
+#include "platform/pacer.h"
+#include "platform/sdl_input.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <ctime>
 
 static bool PlayingBack() {
     return InputLog.Mode == InputLogPlayback;
 }
 
-Uint32 PlatformGetTicks() {
+uint32_t PlatformGetTicks() {
     if (PlayingBack()) {
         return PlayTicks();
     }
-    Uint32 ticks = SDL_GetTicks();
+    uint32_t ticks = SDL_GetTicks();
     RecordTicks(ticks);
     return ticks;
 }
-void PlatformDelay(Uint32 ms) {
+void PlatformDelay(uint32_t ms) {
     RecordDelay(ms);
     if (!PlayingBack()) {
-        SDL_Delay(ms); // a playback keeps its own time at the presentations
+        SDL_Delay(ms); // a playback keeps its own time at the end of each frame
     }
 }
 
-// A playback's own pacing: the recorded game's clock is virtual, so the frames are held to
-// 20 ms slots of the real clock here, as the pacer would.
-static Uint32 PlaybackSlotStart = 0;
+int PlatformFlip() {
+    return SDL_Flip(SDL_GetVideoSurface());
+}
+
+// A playback's own pacing: the recorded game's clock is virtual, so its frames are held
+// to 20 ms slots of the real clock here, as the pacer would.
+static uint32_t PlaybackSlotStart = 0;
 
 // The player's key, click or close request ends a playback; other input is dropped.
 static void WatchPlayerInput() {
@@ -42,41 +50,44 @@ static void WatchPlayerInput() {
     }
 }
 
-int PlatformFlip() {
-    if (PlayingBack()) {
-        PlayFrame();
-        if (InputLog.FramesShown == 1) {
-            PlaybackSlotStart = SDL_GetTicks();
-        }
-        Uint32 elapsed = SDL_GetTicks() - PlaybackSlotStart;
-        if (elapsed < FrameSlotMs) {
-            SDL_Delay(FrameSlotMs - elapsed);
-            PlaybackSlotStart += FrameSlotMs;
-        } else {
-            PlaybackSlotStart = SDL_GetTicks();
-        }
-        int result = SDL_Flip(SDL_GetVideoSurface());
-        WatchPlayerInput();
-        return result;
+void PlatformEndFrame() {
+    if (!PlayingBack()) {
+        RecordFrame();
+        return;
     }
-    RecordFrame();
-    return SDL_Flip(SDL_GetVideoSurface());
+    PlayFrame();
+    uint32_t now = SDL_GetTicks();
+    if (InputLog.FramesShown == 1) {
+        PlaybackSlotStart = now;
+    }
+    uint32_t elapsed = now - PlaybackSlotStart;
+    if (elapsed < FrameSlotMs) {
+        SDL_Delay(FrameSlotMs - elapsed);
+        PlaybackSlotStart += FrameSlotMs;
+    } else {
+        PlaybackSlotStart = now;
+    }
+    WatchPlayerInput();
 }
 
-int PlatformPollEvent(SDL_Event* event) {
+bool PlatformPollEvent(InputEvent* event) {
     if (PlayingBack()) {
         return PlayPoll(event);
     }
-    int got = SDL_PollEvent(event);
+    SDL_Event sdlEvent;
+    bool got = SDL_PollEvent(&sdlEvent) != 0;
+    if (got) {
+        *event = TranslateSdlEvent(sdlEvent);
+    }
     RecordPoll(got, *event);
     return got;
 }
-Uint8 PlatformGetMouseState(int* x, int* y) {
+uint8_t PlatformGetMouseState(int* x, int* y) {
     if (PlayingBack()) {
         return PlayMouse(x, y);
     }
     int mx = 0, my = 0;
-    Uint8 buttons = SDL_GetMouseState(&mx, &my);
+    uint8_t buttons = SDL_GetMouseState(&mx, &my);
     RecordMouse(mx, my, buttons);
     if (x) {
         *x = mx;
@@ -86,15 +97,15 @@ Uint8 PlatformGetMouseState(int* x, int* y) {
     }
     return buttons;
 }
-Uint8 PlatformGetAppState() {
+uint8_t PlatformGetAppState() {
     if (PlayingBack()) {
         return PlayFocus();
     }
-    Uint8 state = SDL_GetAppState();
+    uint8_t state = TranslateAppState(SDL_GetAppState());
     RecordFocus(state);
     return state;
 }
-void PlatformWarpMouse(Uint16 x, Uint16 y) {
+void PlatformWarpMouse(uint16_t x, uint16_t y) {
     if (!PlayingBack()) {
         SDL_WarpMouse(x, y); // the player's own pointer stays where it is during a replay
     }
@@ -106,7 +117,7 @@ int PlatformShowCursor(int toggle) {
     return SDL_ShowCursor(toggle);
 }
 
-int PlatformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
+int PlatformOpenAudio(int frequency, uint16_t format, int channels, int chunkSize) {
     return Mix_OpenAudio(frequency, format, channels, chunkSize);
 }
 int PlatformAllocateChannels(int count) {

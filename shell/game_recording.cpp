@@ -35,7 +35,7 @@ void BeginGameRecording() {
     if (InputLog.Mode != InputLogIdle) {
         return; // a playback, which records nothing
     }
-    Uint32 clock = PlatformGetTicks();
+    uint32_t clock = PlatformGetTicks();
     TakeGameSnapshot(&Start.Snapshot, clock);
     Start.Settings = GameSettings;
     std::memcpy(Start.Table, HighScoreTable, sizeof Start.Table);

@@ -9,6 +9,7 @@
 #include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "render/pace_frame.h"
 #include "render/status_display.h"
 #include "shell/game_snapshot.h"
 #include "shell/options_screen.h"
@@ -42,10 +43,10 @@ void UseResolution(int hiRes) {
 
 void ShowReplayDiffers() {
     for (int frame = 0; frame < ReplayDiffersFrames; frame++) {
-        SDL_Event event;
+        InputEvent event;
         if (PlatformPollEvent(&event) &&
-            (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
-             event.type == SDL_QUIT)) {
+            (event.Type == InputKeyDown || event.Type == InputButtonDown ||
+             event.Type == InputQuit)) {
             break;
         }
         DrawText("REPLAY DIFFERS", 68, 120);
@@ -74,7 +75,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     GameSettings.FullScreen = recording.Settings.FullScreen;
     std::memcpy(HighScoreTable, recording.Table, sizeof HighScoreTable);
     SeedGameRandom(recording.Seed);
-    Uint32 clock = RestoreGameSnapshot(start);
+    uint32_t clock = RestoreGameSnapshot(start);
     ReplayShown = 1;
 
     ReplayOutcome outcome = ReplayWatched;

@@ -2,8 +2,6 @@
 
 #include "platform/input_log.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -39,27 +37,27 @@ static std::string Describe(const char* format, long a, long b = 0) {
 
 static std::string CheckEvent(const RecordedEvent& e) {
     switch (e.Type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (e.Key == 0 || e.Key >= SDLK_LAST || e.Button != 0) {
+    case RecordedKeyDown:
+    case RecordedKeyUp:
+        if (e.Key == 0 || e.Key >= RecordedKeyLimit || e.Button != 0) {
             return "key event with key " + std::to_string(e.Key) + ", button " +
                    std::to_string(e.Button);
         }
         return "";
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case RecordedButtonDown:
+    case RecordedButtonUp:
         if (e.Button < 1 || e.Button > 5 || e.Key != 0) {
             return "button event with button " + std::to_string(e.Button);
         }
         return "";
-    case SDL_ACTIVEEVENT:
+    case RecordedActive:
         if (e.Button > 1 || e.Key < 1 || e.Key > 7) {
             return "focus event with gain " + std::to_string(e.Button) + ", state " +
                    std::to_string(e.Key);
         }
         return "";
-    case SDL_MOUSEMOTION:
-    case SDL_QUIT:
+    case RecordedMotion:
+    case RecordedQuit:
         if (e.Key != 0 || e.Button != 0) {
             return "motion or quit event with a key or button";
         }
@@ -366,15 +364,15 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
         bool bad = false;
         switch (item.Tag) {
         case LogEvent:
-            bad = item.Type >= SDL_NUMEVENTS ||
-                  ((item.Type == SDL_KEYDOWN || item.Type == SDL_KEYUP) && item.Key >= SDLK_LAST);
+            bad = item.Type > InputOther ||
+                  (item.Type == InputFocus && (item.Button > 1 || item.Key > FullFocus));
             break;
         case LogMouse:
             bad = item.X < 0 || item.X > MaxRecordedMouseX || item.Y < 0 ||
                   item.Y > MaxRecordedMouseY;
             break;
         case LogFocus:
-            bad = item.Focus > FullAppFocus;
+            bad = item.Focus > FullFocus;
             break;
         default:
             break;

@@ -32,10 +32,23 @@ constexpr size_t RecordingHeaderSize = 4 + 2 + 2 + 6 + 4 + 4;
 constexpr size_t RecordedFrameSize = 8;
 constexpr size_t RecordedEventSize = 4;
 
-// One event as the game sees it. Type is the SDL 1.2 event type: SDL_KEYDOWN and
-// SDL_KEYUP carry Key (an SDLKey below SDLK_LAST); SDL_MOUSEBUTTONDOWN and
-// SDL_MOUSEBUTTONUP carry Button (1-5); SDL_ACTIVEEVENT carries Button = gain (0 or 1)
-// and Key = the state bits (1-7); SDL_MOUSEMOTION and SDL_QUIT carry nothing.
+// Version 1's event kinds: SDL 1.2's event type numbers, which the scripted platform
+// queues as they are.
+enum RecordedEventType : uint8_t {
+    RecordedActive = 1,
+    RecordedKeyDown = 2,
+    RecordedKeyUp = 3,
+    RecordedMotion = 4,
+    RecordedButtonDown = 5,
+    RecordedButtonUp = 6,
+    RecordedQuit = 12,
+};
+constexpr uint16_t RecordedKeyLimit = 323; // SDL 1.2's key symbols lie below it
+
+// One event as the game sees it. Type is the SDL 1.2 event type: key events carry Key (a
+// key symbol below RecordedKeyLimit); button events carry Button (1-5); the focus event
+// carries Button = gain (0 or 1) and Key = the state bits (1-7); motion and the close
+// request carry nothing.
 struct RecordedEvent {
     uint8_t Type;
     uint8_t Button;

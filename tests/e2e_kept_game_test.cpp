@@ -1,3 +1,4 @@
+#include "game/frame_watch.h"
 #include "game/game_state.h"
 #include "platform/input_log.h"
 #include "platform/pacer.h"
@@ -38,6 +39,26 @@ std::string SettingsFile(const char* const names[8], const int32_t points[8]) {
 
 const char* const Names[8] = {"TOP", "TWO", "LOW", "LOX", "LOY", "LOZ", "TIN", "ONE"};
 const int32_t Points[8] = {90000, 20000, 15, 12, 9, 6, 3, 1};
+
+// The state checksums of the frames of a recorded or replayed game, from the frame watch,
+// and the frames ended before its first one.
+struct GameFrames {
+    int StartFrame = -1;
+    std::vector<uint64_t> States;
+};
+
+// Starts collecting into `into`; with null, the collection so far lands there.
+void CollectGameFrames(GameFrames* into) {
+    static GameFrames* collecting = nullptr;
+    if (collecting) {
+        collecting->StartFrame = FrameWatch.GameStartFrame;
+        collecting->States = FrameWatch.GameStates;
+    }
+    FrameWatch.GameStates.clear();
+    FrameWatch.GameStartFrame = -1;
+    FrameWatch.TakeGameStates = into != nullptr;
+    collecting = into;
+}
 
 struct Sound {
     int Frame; // frames presented since the game's start
@@ -93,7 +114,7 @@ class KeptGameTest : public ::testing::Test {
         ScriptQueueEventAtFrame(400, ScriptKeyEvent(SDLK_p));
         Script.Events.push_back({400 * FrameSlotMs + 1500, 400, ScriptKeyEvent(SDLK_p)});
         ScriptFocusAtFrame(600, SDL_APPINPUTFOCUS | SDL_APPACTIVE);
-        ScriptFocusAtFrame(650, FullAppFocus);
+        ScriptFocusAtFrame(650, FullFocus);
         Script.TicksPerFrame = 3;
         const int letters[] = {133, 137, 141};
         for (int i = 0; i < 3; i++) {
@@ -252,7 +273,7 @@ TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
         PressKeyOnTheTitle(SDLK_3, 60);
         CollectGameFrames(nullptr);
         EXPECT_TRUE(replayed.States.empty()) << "no game was played";
-        EXPECT_EQ(FrontScreen, FrontHighScores) << "the table shows the refusal";
+        EXPECT_EQ(FrontEnd.Screen, FrontHighScores) << "the table shows the refusal";
         EXPECT_EQ(ReplaySlots[2], ReplayRefused);
         EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
         EXPECT_EQ(HighScoreTable[2].Points, Score);

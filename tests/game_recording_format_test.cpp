@@ -1,8 +1,6 @@
 #include "platform/input_log.h"
 #include "store/recording.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -32,9 +30,9 @@ GameRecording Sample() {
                 3,
                 0,
                 LogEvent,
-                SDL_KEYDOWN,
+                InputKeyDown,
                 0,
-                SDLK_p,
+                KeyP,
                 0,
                 LogTicksNear,
                 20,
@@ -121,7 +119,7 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         {"a changed byte", bytes.substr(0, 40) + 'x' + bytes.substr(41), "checksum fails"},
         {"an unknown item", Changed(bytes, log, 0x7f), "damaged game log"},
         {"a mouse off the screen", Changed(bytes, log + 2, 0x12), "out of range"},
-        {"a key beyond SDL's", Changed(bytes, log + 14, 0x7f), "out of range"},
+        {"an unknown kind of event", Changed(bytes, log + 11, 0x40), "out of range"},
         {"a start state too large", Changed(bytes, 121, 0x7f), "more than the"},
         {"a log too large", Changed(bytes, log - 1, 0x7f), "more than the"},
     };
@@ -145,9 +143,9 @@ TEST(InputLog, AFullLogKeepsNoRecording) {
     EXPECT_EQ(RecordedInputLogSize(), 0u);
 
     StartInputRecording(100);
-    SDL_Event none = {};
-    RecordPoll(0, none);
-    RecordPoll(0, none);
+    InputEvent none;
+    RecordPoll(false, none);
+    RecordPoll(false, none);
     RecordTicks(105);
     RecordFrame();
     StopInputLog();
@@ -160,19 +158,19 @@ TEST(InputLog, AFullLogKeepsNoRecording) {
 // Played back, the log hands over its values in order; a read of another kind, or one past
 // its end, stops the playback as differing.
 TEST(InputLog, PlaybackGivesTheLogAndStopsWhereTheGameDiffers) {
-    const uint8_t log[] = {LogEmptyPolls, 2, 0,       LogEvent, SDL_KEYDOWN, 0, SDLK_p, 0,
+    const uint8_t log[] = {LogEmptyPolls, 2, 0,       LogEvent, InputKeyDown, 0, KeyP, 0,
                            LogTicksNear,  7, LogFrame};
     StartInputPlayback(log, sizeof log, 1000);
-    SDL_Event event;
-    EXPECT_EQ(PlayPoll(&event), 0);
+    InputEvent event;
+    EXPECT_FALSE(PlayPoll(&event));
     EXPECT_THROW(PlayTicks(), PlaybackStopped) << "inside the run of empty polls";
 
     StartInputPlayback(log, sizeof log, 1000);
-    EXPECT_EQ(PlayPoll(&event), 0);
-    EXPECT_EQ(PlayPoll(&event), 0);
-    ASSERT_EQ(PlayPoll(&event), 1);
-    EXPECT_EQ(event.type, SDL_KEYDOWN);
-    EXPECT_EQ(event.key.keysym.sym, SDLK_p);
+    EXPECT_FALSE(PlayPoll(&event));
+    EXPECT_FALSE(PlayPoll(&event));
+    ASSERT_TRUE(PlayPoll(&event));
+    EXPECT_EQ(event.Type, InputKeyDown);
+    EXPECT_EQ(event.Key, KeyP);
     RecordDelay(13);
     EXPECT_EQ(PlayTicks(), 1000u + 13u + 7u);
     EXPECT_FALSE(PlaybackFinished());

@@ -55,20 +55,3 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
 // (every checkpoint the same); otherwise false with Failure (or Violation) set.
 bool RunKeptGame(const GameRecording& recording, const ReplayOptions& options,
                  ReplayResult* result);
-
-// For tests that drive the program's loops themselves: after every presented frame check
-// CheckGameInvariants and keep the first violation (the message and the frame); the run
-// goes on. Cleared by ResetFrameWatch, which the unit-test main calls before each test.
-void WatchInvariants(bool on);
-const char* FirstViolation(); // null while none
-int FirstViolationFrame();
-void ResetFrameWatch();
-
-// For tests of kept games: after every frame presented while the seam records a game or
-// plays one back, its StateChecksum is appended to States, and the audio calls made from
-// the game's start (the frames presented before the first one) are counted from there.
-struct GameFrames {
-    int StartFrame = -1; // frames presented before the game's first one
-    std::vector<uint64_t> States;
-};
-void CollectGameFrames(GameFrames* into); // null: none kept; cleared by ResetFrameWatch
