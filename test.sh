@@ -26,7 +26,7 @@ done
 # A kept game recorded by each build (the game of kept_game.txt entering a table of low
 # scores) is the same file, and plays back in the other build with the same figures.
 printf '\x00\x00\x00\x60' >"$replay_dir/low.his"
-printf '\x00\x00\x00\x%02x' 0 0 1 1 1 1 >>"$replay_dir/low.his"
+printf '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01' >>"$replay_dir/low.his"
 for i in 1 2 3 4 5 6 7 8; do printf 'LOW\x00\x00\x00\x00\x01' >>"$replay_dir/low.his"; done
 build/tools/replay/quenvarix-replay --write "$replay_dir/kept.qvr" tools/replay/recordings/kept_game.txt
 for b in build build-asan; do

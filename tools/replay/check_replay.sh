@@ -57,7 +57,7 @@ fi
 mkdir "$tmp/work"
 ln -s "$(cd "$content" && pwd)/quenvarix.dat" "$(cd "$content" && pwd)/data" "$tmp/work/"
 printf '\x00\x00\x00\x60' >"$tmp/low.his"
-printf '\x00\x00\x00\x%02x' 0 0 1 1 1 1 >>"$tmp/low.his"
+printf '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01' >>"$tmp/low.his"
 for i in 1 2 3 4 5 6 7 8; do printf 'LOW\x00\x00\x00\x00\x01' >>"$tmp/low.his"; done
 "$tool" --write "$tmp/kept.qvr" "$scripts/kept_game.txt"
 "$tool" --final --workdir "$tmp/work" --scores "$tmp/low.his" "$tmp/kept.qvr" >/dev/null
