@@ -58,6 +58,7 @@ void NoteGameCheckpoint() {
 
 void SetPendingReplaySlot(int slot) {
     PendingSlot = slot;
+    InsertReplaySlot(slot, Start.Taken && RecordedInputLogSize() > 0);
 }
 
 void KeepPendingReplay() {

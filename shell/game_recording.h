@@ -14,7 +14,8 @@ void EndGameRecording();
 // playback checks it against the recorded one.
 void NoteGameCheckpoint();
 
-// The end-of-game step's new entry at `slot`: its recording is kept when it is saved.
+// The end-of-game step's new entry at `slot`: its recording is kept when it is saved; the
+// table shown meanwhile already marks the entries as they will be.
 void SetPendingReplaySlot(int slot);
 
 // Before the table is saved: the recording of the new entry (if one is pending) is saved

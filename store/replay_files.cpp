@@ -51,6 +51,13 @@ void ScanReplaySlots() {
     }
 }
 
+void InsertReplaySlot(int slot, bool recorded) {
+    for (int j = HighScoreCount - 1; j > slot; j--) {
+        ReplaySlots[j] = ReplaySlots[j - 1];
+    }
+    ReplaySlots[slot] = recorded ? ReplayOnFile : ReplayMissing;
+}
+
 bool KeepReplayForNewEntry(int slot, const GameRecording* recording) {
     char from[64], to[64];
     ReplaySlotPath(HighScoreCount - 1, to, sizeof to);

@@ -29,6 +29,10 @@ void ScanReplaySlots();
 // when the recording could not be written (the entry then has none).
 bool KeepReplayForNewEntry(int slot, const GameRecording* recording);
 
+// The marks of a new entry at `slot`, before its files are moved: those below move down
+// one place with their entries, and the new one shows whether it has a recording.
+void InsertReplaySlot(int slot, bool recorded);
+
 // Reads the slot's recording and checks it against the table entry; false with a message.
 bool LoadReplayForSlot(int slot, GameRecording* out, std::string* error);
 

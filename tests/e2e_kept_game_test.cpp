@@ -1,5 +1,6 @@
 #include "game/frame_watch.h"
 #include "game/game_state.h"
+#include "gfx/screen.h"
 #include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
@@ -298,4 +299,22 @@ TEST_F(KeptGameTest, AChecksumMismatchEndsTheReplayAsDiffering) {
     WriteBytes(FileOfSlot(2), bytes);
     PressKeyOnTheTitle(SDLK_3, 400);
     EXPECT_EQ(ReplaySlots[2], ReplayRefused);
+}
+
+// A game played at 320 x 240 plays back at 320 x 240, where its pointer positions mean the
+// same, when the player has since switched to 640 x 480; the player's mode comes back.
+TEST_F(KeptGameTest, AGameReplaysInTheResolutionItWasPlayedIn) {
+    PlayAndKeepAGame();
+    GameRecording recording;
+    std::string error;
+    ASSERT_TRUE(LoadReplayForSlot(2, &recording, &error)) << error;
+    GameSettings.HiRes = 1;
+    ASSERT_NE(OpenScreen(1, 0), nullptr);
+    GameFrames replayed;
+    CollectGameFrames(&replayed);
+    EXPECT_EQ(PlayGameRecording(recording), ReplayWatched);
+    CollectGameFrames(nullptr);
+    EXPECT_EQ(replayed.States, Played.States);
+    EXPECT_TRUE(IsHiRes());
+    EXPECT_EQ(GameSettings.HiRes, 1);
 }

@@ -124,3 +124,18 @@ TEST_F(ReplaySlotsTest, ARecordingOfAnotherEntryIsNotShown) {
     ScanReplaySlots();
     EXPECT_EQ(ReplaySlots[0], ReplayMissing);
 }
+
+// The table shown after naming marks the entries where they are going: the marks below the
+// new entry move down with them.
+TEST_F(ReplaySlotsTest, TheMarksMoveWithANewEntry) {
+    ReplaySlots[0] = ReplayOnFile;
+    ReplaySlots[1] = ReplayRefused;
+    ReplaySlots[7] = ReplayOnFile;
+    InsertReplaySlot(1, true);
+    const ReplaySlotStatus expected[] = {ReplayOnFile,  ReplayOnFile,  ReplayRefused,
+                                         ReplayMissing, ReplayMissing, ReplayMissing,
+                                         ReplayMissing, ReplayMissing};
+    for (int i = 0; i < HighScoreCount; i++) {
+        EXPECT_EQ(ReplaySlots[i], expected[i]) << i;
+    }
+}
