@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "render/play_frame_drawing.h"
 #include "render/status_display.h"
+#include "shell/end_of_game.h"
 #include "shell/level_choice.h"
 #include "shell/pauses.h"
 #include "shell/program_exit.h"
@@ -18,6 +19,9 @@ void RunPlayFrame() {
     PlayAction action = BeginPlayFrame();
     if (action == PlayEndProgram) {
         EndProgramFromPlay();
+    }
+    if (action == PlayEscapeEndProgram) {
+        EndProgramAfterEscape();
     }
     if (action != PlayCountdown) {
         if (action == PlayFocusPause) {

@@ -252,8 +252,8 @@ TEST_F(EndOfGameTest, AFailedSaveShowsSaveErrorAndTheNextSaveTriesAgain) {
     EXPECT_EQ(ReadBytes(SettingsFileName).substr(28, 8), std::string("A..\0\0\0\x23\x28", 8));
 }
 
-// A demo or an abandoned game puts back the score and level the title showed, and the
-// panel shows them again.
+// A demo (whatever it scored) or an abandoned game whose score does not enter puts back
+// the score and level the title showed, and the panel shows them again.
 TEST_F(EndOfGameTest, ADemoOrAnAbandonedGameRestoresThePanelFigures) {
     for (int d = 0; d < 10; d++) {
         SetSheetPixel(24 + 8 * d, 48 + 480, static_cast<Uint8>(10 + d)); // small digit d
@@ -264,7 +264,7 @@ TEST_F(EndOfGameTest, ADemoOrAnAbandonedGameRestoresThePanelFigures) {
         GameState.QuitRequested = !demo;
         GameState.SavedScore = 31415;
         GameState.SavedLevel = 7;
-        GameState.Score = 999999;
+        GameState.Score = demo ? 999999 : 900;
         GameState.Lives = 3;
         LevelIndex = 12;
         RunEndOfGame();
