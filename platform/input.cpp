@@ -17,7 +17,7 @@ int WaitForKey(int key) {
         while (PlatformPollEvent(&event)) {
             if (event.type == SDL_KEYDOWN && (key == 0 || event.key.keysym.sym == key)) {
                 seen = true;
-            } else if (key == 0 && event.type == SDL_QUIT) {
+            } else if (event.type == SDL_QUIT) {
                 return 1;
             }
         }

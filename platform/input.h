@@ -9,8 +9,8 @@ extern int MouseButtons;
 // Reads the mouse into MouseX, MouseY and MouseButtons.
 void ReadMouse();
 
-// Spins until the key (0: any key) is pressed. Returns 1 when a quit event ended an
-// any-key wait, else 0. Callers do not act on the result.
+// Spins until the key (0: any key) is pressed or a quit event comes. Returns 1 when a
+// quit event ended the wait, else 0. Only the P pause acts on the result.
 int WaitForKey(int key);
 
 // Drops pending events. Returns 1 when it stopped at a quit event, else 0.

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "shell/program_exit.h"
 
 static void ShowPaused() {
     DrawText("PAUSED", 96, 114);
@@ -22,10 +23,14 @@ void RunFocusPause() {
     PlatformShowCursor(1);
     PaceFrame();
     PauseMusic();
-    DrainEvents();
+    if (DrainEvents()) {
+        EndProgramFromPlay();
+    }
     while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        SDL_Event dropped;
-        PlatformPollEvent(&dropped);
+        SDL_Event event;
+        if (PlatformPollEvent(&event) && event.type == SDL_QUIT) {
+            EndProgramFromPlay();
+        }
         PaceFrame();
     }
     Resume();
@@ -37,7 +42,8 @@ void RunKeyPause() {
     ShowPaused();
     PaceFrame();
     PauseMusic();
-    DrainEvents();
-    WaitForKey(SDLK_p);
+    if (DrainEvents() || WaitForKey(SDLK_p)) {
+        EndProgramFromPlay();
+    }
     Resume();
 }
