@@ -234,6 +234,7 @@ Uint8 PlatformGetAppState() {
 void PlatformWarpMouse(Uint16 x, Uint16 y) {
     Script.MouseX = x;
     Script.MouseY = y;
+    Script.Warps++;
 }
 
 int PlatformShowCursor(int toggle) {

@@ -18,6 +18,7 @@
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "shell/title_screen.h"
+#include "store/settings.h"
 
 int IdleFrames = 0;
 FrontScreenId FrontScreen = FrontTitle;
@@ -90,7 +91,10 @@ static void TakeEvent() {
             StatsDisplay = 1;
             break;
         case SDLK_w:
+            // The setting follows, as on the options row, so that the SCREEN MODE row
+            // and the saved file agree with the screen.
             SDL_WM_ToggleFullScreen(Screen);
+            GameSettings.FullScreen = FlipOption(GameSettings.FullScreen);
             PlatformShowCursor(0);
             break;
         case SDLK_ESCAPE:
