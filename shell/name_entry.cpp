@@ -78,6 +78,18 @@ static void FixCharacter() {
     }
 }
 
+// The character a typed key stands for: letters (as capitals), digits and space; 0 for
+// any other key.
+static char TypedCharacter(int sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return static_cast<char>('A' + (sym - SDLK_a));
+    }
+    if ((sym >= SDLK_0 && sym <= SDLK_9) || sym == SDLK_SPACE) {
+        return static_cast<char>(sym);
+    }
+    return 0;
+}
+
 // 4 screen pixels a character, from a space at the left edge to "[" and beyond.
 static void FollowPointer() {
     ReadMouse();
@@ -106,6 +118,10 @@ void RunNameEntry() {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 EntryActive = 0;
+            } else if (const char typed = TypedCharacter(event.key.keysym.sym)) {
+                // A typed character is fixed as a click on it would be.
+                EntryChar = typed - 32;
+                FixCharacter();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -133,10 +133,37 @@ TEST_F(EndOfGameTest, ThePointerSelectsFourScreenPixelsACharacter) {
     }
 }
 
-// Other keys and buttons are ignored while naming; a key release follows the pointer.
+// Typed letters (as capitals), digits and spaces are fixed as clicks would fix them, the
+// next position starting on the same character; Escape keeps what is chosen so far.
+TEST_F(EndOfGameTest, TypedLettersDigitsAndSpacesAreFixedAsClicks) {
+    struct Case {
+        std::vector<SDLKey> Keys;
+        std::string Expected;
+    } cases[] = {{{SDLK_q, SDLK_7, SDLK_SPACE}, "Q7 "},
+                 {{SDLK_z}, "ZZ."},
+                 {{SDLK_0, SDLK_9}, "099"},
+                 {{SDLK_b, SDLK_BACKSPACE, SDLK_c, SDLK_d}, "BCD"}};
+    for (const Case& c : cases) {
+        SetDefaultHighScores();
+        ScriptReset();
+        for (SDLKey key : c.Keys) {
+            QueueKey(0, key);
+        }
+        QueueKey(0, SDLK_ESCAPE); // ends the naming if still on; else skips the table
+        QueueKey(0, SDLK_ESCAPE);
+        GameState.Score = 9000;
+        RunEndOfGame();
+        EXPECT_EQ(Name(0), c.Expected + std::string(1, '\0')) << c.Expected;
+    }
+}
+
+// Other keys (Backspace, Return, the arrows) and buttons are ignored while naming; a key
+// release follows the pointer.
 TEST_F(EndOfGameTest, NamingIgnoresOtherKeysAndButtons) {
     ScriptMouseAtFrame(0, 4 * 40, 100); // "H"
-    QueueKey(0, SDLK_SPACE);
+    QueueKey(0, SDLK_BACKSPACE);
+    QueueKey(0, SDLK_RETURN);
+    QueueKey(0, SDLK_LEFT);
     ScriptQueueEventAtFrame(0, ScriptClickEvent(3));
     QueueKey(2, SDLK_ESCAPE);
     QueueKey(2, SDLK_ESCAPE);
