@@ -7,26 +7,26 @@
 #include "platform/platform.h"
 
 LevelChoiceEvent TakeLevelChoiceEvent() {
-    SDL_Event event;
+    InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return LevelChoiceNone;
     }
-    if (event.type == SDL_QUIT) {
+    if (event.Type == InputQuit) {
         return LevelChoiceQuit;
     }
-    if (event.type == SDL_KEYDOWN) {
-        switch (event.key.keysym.sym) {
-        case SDLK_LEFT:
+    if (event.Type == InputKeyDown) {
+        switch (event.Key) {
+        case KeyLeft:
             if (LevelIndex > FirstLevelIndex) {
                 LevelIndex--;
             }
             break;
-        case SDLK_RIGHT:
+        case KeyRight:
             if (LevelIndex < LastLevelIndex) {
                 LevelIndex++;
             }
             break;
-        case SDLK_ESCAPE:
+        case KeyEscape:
             GameState.WarpCheat = 0;
             break;
         default:
@@ -104,7 +104,7 @@ void ResetLevelPlayState() {
 
     // The demo plays without the pointer: it leaves a pointer elsewhere on the desktop
     // alone and warps it only while it is over the window.
-    if (!g.DemoMode || (PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        PlatformWarpMouse(static_cast<Uint16>(g.PaddleX), PointerStartY);
+    if (!g.DemoMode || (PlatformGetAppState() & FocusMouse)) {
+        PlatformWarpMouse(static_cast<uint16_t>(g.PaddleX), PointerStartY);
     }
 }

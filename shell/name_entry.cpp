@@ -5,9 +5,9 @@
 #include "game/game_state.h"
 #include "gfx/text.h"
 #include "platform/input.h"
-#include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/background.h"
+#include "render/pace_frame.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
@@ -78,18 +78,6 @@ static void FixCharacter() {
     }
 }
 
-// The character a typed key stands for: letters (as capitals), digits and space; 0 for
-// any other key.
-static char TypedCharacter(int sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) {
-        return static_cast<char>('A' + (sym - SDLK_a));
-    }
-    if ((sym >= SDLK_0 && sym <= SDLK_9) || sym == SDLK_SPACE) {
-        return static_cast<char>(sym);
-    }
-    return 0;
-}
-
 // 4 screen pixels a character, from a space at the left edge to "[" and beyond.
 static void FollowPointer() {
     ReadMouse();
@@ -109,27 +97,27 @@ void RunNameEntry() {
     NameByte(0) = 'A';
     EntryActive = 1;
     while (EntryActive) {
-        SDL_Event event;
+        InputEvent event;
         if (!PlatformPollEvent(&event)) {
             DrawNamingFrame();
             continue;
         }
-        switch (event.type) {
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) {
+        switch (event.Type) {
+        case InputKeyDown:
+            if (event.Key == KeyEscape) {
                 EntryActive = 0;
-            } else if (const char typed = TypedCharacter(event.key.keysym.sym)) {
-                // A typed character is fixed as a click on it would be.
+            } else if (const char typed = KeyCharacter(event.Key)) {
+                // A typed letter, digit or space is fixed as a click on it would be.
                 EntryChar = typed - 32;
                 FixCharacter();
             }
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == 1) {
+        case InputButtonDown:
+            if (event.Button == LeftButton) {
                 FixCharacter();
             }
             break;
-        case SDL_QUIT:
+        case InputQuit:
             SaveAndEndProgram();
         default:
             FollowPointer();

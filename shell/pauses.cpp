@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "render/pace_frame.h"
 #include "shell/program_exit.h"
 
 static void ShowPaused() {
@@ -26,9 +27,9 @@ void RunFocusPause() {
     if (DrainEvents()) {
         EndProgramFromPlay();
     }
-    while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        SDL_Event event;
-        if (PlatformPollEvent(&event) && event.type == SDL_QUIT) {
+    while (!(PlatformGetAppState() & FocusMouse)) {
+        InputEvent event;
+        if (PlatformPollEvent(&event) && event.Type == InputQuit) {
             EndProgramFromPlay();
         }
         PaceFrame();
@@ -42,7 +43,7 @@ void RunKeyPause() {
     ShowPaused();
     PaceFrame();
     PauseMusic();
-    if (DrainEvents() || WaitForKey(SDLK_p)) {
+    if (DrainEvents() || WaitForKey(KeyP)) {
         EndProgramFromPlay();
     }
     Resume();
