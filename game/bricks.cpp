@@ -120,6 +120,28 @@ void CornerTest(Ball& ball, HitList& hits, int row, int column) {
     }
 }
 
+int32_t NextBrickCode(int32_t code) {
+    if (code >= FirstPlainBrick && code <= LastPlainBrick) {
+        return code;
+    }
+    switch (code) {
+    case BombBrick:
+    case ToughBrick:
+    case SolidBrick:
+    case OneWayDownBrick:
+    case OneWayUpBrick:
+    case ArmouredBrick:
+    case ArmouredOneLeft:
+    case ArmouredTwoLeft:
+        return code;
+    case ToughBrickSettled:
+    case ArmouredSettled:
+        return BrickAfterToughHits;
+    default:
+        return code - 1; // a flash code
+    }
+}
+
 } // namespace
 
 void CollideBallWithBricks(Ball& ball, HitList& hits) {
@@ -212,4 +234,12 @@ void BreakBrick(int row, int column, float debrisSpeed) {
     GameState.ScoreChanged = 1;
     AddDebris(FieldLeft + FieldOffsetX + CellWidth * column,
               static_cast<float>(FieldTop + FieldOffsetY + CellHeight * row), debrisSpeed, code);
+}
+
+void AdvanceBrickCountdowns() {
+    for (int32_t& cell : BrickGrid) {
+        if (cell > EmptyCell) {
+            cell = NextBrickCode(cell);
+        }
+    }
 }

@@ -167,3 +167,11 @@ void ApplyCapsule(int kind) {
         break;
     }
 }
+
+void RunPowerBallTime() {
+    if (GameState.PowerBallTimer > 0) {
+        GameState.PowerBallTimer--;
+    } else {
+        GameState.PowerBall = 0;
+    }
+}

@@ -79,3 +79,18 @@ void MoveDebris() {
         }
     }
 }
+
+void AdvanceScoreMarkers() {
+    for (int i = 0; i < GameState.DebrisCount; i++) {
+        DebrisPiece& piece = GameState.Debris[i];
+        const int32_t n = piece.Kind - ExpiredMarker;
+        if (piece.Kind <= BombPiece || n <= 0) {
+            continue;
+        }
+        if ((n - 1) % 10 == 0) {
+            piece.Kind = ExpiredMarker; // the debris movement removes it
+        } else if (FrameCounter % 2 != 0) {
+            piece.Kind--;
+        }
+    }
+}

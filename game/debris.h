@@ -16,3 +16,7 @@ void CatchDebris();
 
 // Pieces accelerate downward and fall out at the bottom; score markers rise and expire.
 void MoveDebris();
+
+// The score markers count down right after they are drawn: one step on every odd frame,
+// and a marker that has shown its last glyph column expires.
+void AdvanceScoreMarkers();

@@ -120,3 +120,11 @@ extern int32_t StatsDisplay; // the statistics line is shown in play (set by the
 // Every game global back to its value at program start: no score or lives, ball speed
 // 1.5, level 0, all tables empty.
 void ResetProgramState();
+
+// Steps the drawing sequence takes at their places in every play frame:
+// one more play frame, after the brick field is drawn;
+void AdvanceFrameCounter();
+// the status stage has shown the changed score and lives figures;
+void ClearFigureChanges();
+// the frame end has repainted the play screen whole.
+void ClearFullRedraw();

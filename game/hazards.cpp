@@ -177,3 +177,12 @@ void MoveHazards() {
         MoveHazard(GameState.Hazards[i]);
     }
 }
+
+void AdvanceHazardExplosions() {
+    for (int i = GameState.HazardCount; i < MaxHazards; i++) {
+        Hazard& slot = GameState.Hazards[i];
+        if (slot.ExplodeTimer != 0) {
+            slot.ExplodeTimer--;
+        }
+    }
+}

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t BonusLifeScore = 10000; // a score above it gives the extra life
 constexpr int FinalLevelIndex = 24;
 
 // The banner's level number: two characters, '0' + n div 10 and '0' + n mod 10; from 100
@@ -94,19 +93,12 @@ void DrawPanelFigures() {
 }
 
 void DrawStatus() {
-    GameStateRecord& g = GameState;
+    const GameStateRecord& g = GameState;
     if (g.ScoreChanged != 0) {
         DrawScoreFigure();
-        g.ScoreChanged = 0;
-        if (g.Score > BonusLifeScore && g.BonusLifeGiven == 0) {
-            g.Lives++;
-            g.BonusLifeGiven = 1;
-            g.LivesChanged = 1;
-        }
     }
     if (g.LivesChanged != 0) {
         DrawLivesFigure();
-        g.LivesChanged = 0;
     }
     DrawBanner();
     if (StatsDisplay != 0) {
@@ -127,5 +119,5 @@ void EndPlayFrame() {
     }
     const LevelRecord& level = LevelTable[LevelIndex];
     TintSheet(level.TintR, level.TintG, level.TintB);
-    FullRedraw = 0;
+    ClearFullRedraw();
 }

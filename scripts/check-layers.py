@@ -3,10 +3,13 @@
 layers, or when a call on time, input or audio bypasses the platform seam.
 
 Layers, bottom to top: platform/ < gfx/ < store/, levels/, audio/ < game/ < render/ <
-shell/. A file may include its own folder and any folder of a lower layer."""
+shell/. A file may include its own folder and any folder of a lower layer. The drawing
+reads the game only (render_writes.py)."""
 import pathlib
 import re
 import sys
+
+import render_writes
 
 LAYERS = {"platform": 0, "gfx": 1, "store": 2, "levels": 2, "audio": 2, "game": 3,
           "render": 4, "shell": 5}
@@ -42,7 +45,7 @@ def check(root):
 
 if __name__ == "__main__":
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    faults = check(root)
+    faults = check(root) + render_writes.check(root)
     for fault in faults:
         print(fault)
     if faults:
