@@ -13,15 +13,14 @@
 
 namespace {
 
-constexpr float LeftLimit = 16.0f;   // a ball further left bounces off the left wall
-constexpr float RightLimit = 216.0f; // its right edge is then past the wall at 224
-constexpr float TopLimit = 16.0f;
-constexpr float BottomLimit = 232.0f; // a ball further down is lost
+constexpr float LeftLimit = BallLeftLimit;
+constexpr float RightLimit = BallRightLimit;
+constexpr float TopLimit = BallTopLimit;
+constexpr float BottomLimit = BallBottomLimit;
 constexpr float LargestStep = 8.0f;
 constexpr int StallLimit = 1000;
 constexpr float SpeedUpCap = 3.0f;
 constexpr int LastBounceZone = BounceEntries - 1;
-constexpr int ExplosionLosesLife = 24;
 
 // Lowers SpeedFactor, for everything that still moves in this frame, so that this
 // velocity component moves at most LargestStep. A long frame (SpeedFactor in the
@@ -114,7 +113,7 @@ void MeetPaddle(Ball& ball) {
 
 // The life lost, the stall nudge and the paddle contact of ball i.
 void FinishBall(int i) {
-    if (GameState.PaddleExplosion == ExplosionLosesLife) {
+    if (GameState.PaddleExplosion == PaddleExplosionFrames) {
         LoseLife();
     }
     Ball& ball = GameState.Balls[i];

@@ -1,5 +1,6 @@
 #include "game/bricks.h"
 
+#include "game/ball.h"
 #include "game/capsule.h"
 #include "game/debris.h"
 #include "game/sound_effects.h"
@@ -17,11 +18,6 @@ constexpr int CellHeight = 8;
 constexpr int FieldLeft = 16; // the field's left edge and top with both offsets 0
 constexpr int FieldTop = 16;
 constexpr float BallDebrisSpeed = 0.75f;
-
-// The limits at which the side walls and the ceiling turn a ball (see the ball motion).
-constexpr int BallLeftLimit = 16;
-constexpr int BallRightLimit = 216;
-constexpr int BallTopLimit = 16;
 
 int32_t& Cell(int row, int column) {
     return BrickGrid[row * GridColumns + column];

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 constexpr int GameOverFrames = 80;
-constexpr int32_t BonusLifeScore = 10000; // a score above it gives the extra life, once a run
+constexpr int32_t PaddleExplosionFrames = 24; // the explosion step at which the life is lost
+constexpr int32_t BonusLifeScore = 10000;     // a score above it gives the extra life, once a run
 
 // The paddle has finished exploding: one life less (the game-over countdown starts at the
 // last), and play restarts with one ball waiting on the paddle. The paddle keeps its

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/hazards.h"
 #include "game/sound_effects.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 
@@ -27,9 +28,9 @@ bool HitBrick(const Shot& shot) {
         return false;
     }
     const int32_t code = BrickGrid[row * GridColumns + column];
-    if (code >= 10) {
+    if (code >= ToughBrick) {
         StrikeBrick(row, column);
-    } else if (code >= 1) {
+    } else if (code >= FirstPlainBrick) {
         BreakBrick(row, column, ShotDebrisSpeed);
     } else {
         return false;

@@ -80,25 +80,24 @@ void DrawDebrisAndMarkers() {
             continue;
         }
         int y = static_cast<int>(piece.Y);
-        if (piece.Kind <= 8) {
-            Draw(Offset(PlainBrick, 0, BrickFrameStep * piece.Kind), piece.X, y);
-            continue;
+        switch (piece.Kind) {
+        case DebrisKind::BrickPiece:
+            Draw(Offset(PlainBrick, 0, BrickFrameStep * piece.Colour), piece.X, y);
+            break;
+        case DebrisKind::BombPiece:
+            Draw(Offset(BombBrickPicture, 0, BrickFrameStep * ((FrameCounter / 3) % BrickFrames)),
+                 piece.X, y);
+            break;
+        case DebrisKind::ScoreMarker:
+            if (piece.MarkerStep > 0) {
+                // The points' digit, then the zero, in the glyph column of its step: 4 to 0.
+                SheetRect glyph =
+                    Offset(ScoreGlyph, ScoreGlyphColumnStep * ((piece.MarkerStep - 1) / 2), 0);
+                Draw(Offset(glyph, 0, ScoreGlyphRowStep * (piece.Combo - 1)), piece.X, y);
+                Draw(Offset(glyph, 0, ScoreGlyphRowStep * ScoreGlyphPointsRow), piece.X + 4, y);
+            }
+            break;
         }
-        if (piece.Kind == 9) {
-            Draw(Offset(BombBrickPicture, 0, BrickFrameStep * ((FrameCounter / 3) % 4)), piece.X,
-                 y);
-            continue;
-        }
-        // A score marker: n counts down through two values per glyph column, 4 to 0.
-        int n = piece.Kind - 10;
-        if (n <= 0) {
-            continue;
-        }
-        int column = ((n - 1) % 10) / 2;
-        int row = (n - 1) / 10;
-        SheetRect glyph = Offset(ScoreGlyph, ScoreGlyphColumnStep * column, 0);
-        Draw(Offset(glyph, 0, ScoreGlyphRowStep * row), piece.X, y);
-        Draw(Offset(glyph, 0, ScoreGlyphRowStep * ScoreGlyphPointsRow), piece.X + 4, y);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "render/paddle_drawing.h"
 
 #include "game/game_state.h"
+#include "game/paddle.h"
 #include "gfx/blit.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
@@ -46,7 +47,7 @@ void DrawPaddle(int py) {
     if (g.Gun != 0) {
         DrawGun(g, g.PaddleX + h - 4, py);
     }
-    if (g.ExitDoor != 0 && g.PaddleX > PlayRight - g.PaddleWidth) {
+    if (g.ExitDoor != 0 && g.PaddleX > PaddleRightLimit()) {
         DrawFrameArtPiece(ExitDoorOpen); // hides the part of the paddle inside the door
     }
 }

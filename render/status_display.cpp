@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int FinalLevelIndex = 24;
-
 // The banner's level number: two characters, '0' + n div 10 and '0' + n mod 10; from 100
 // on (four laps done) every digit of it.
 void LevelNumberText(int32_t n, char* out) {
@@ -40,7 +38,7 @@ void DrawBanner() {
     const GameStateRecord& g = GameState;
     if (g.LevelIntroTimer != 0) {
         int y = g.LevelIntroTimer + 16;
-        if (LevelIndex == FinalLevelIndex) {
+        if (LevelIndex == LastLevelIndex) {
             DrawText("FINAL LEVEL", 72, y);
         } else {
             char number[12];

@@ -55,9 +55,12 @@ TEST(RenderReadsOnly, NoDrawingChangesTheGameState) {
         g.HazardCount = 1;
         g.Hazards[1].ExplodeTimer = 12;
         g.Hazards[2].ExplodeTimer = 1;
-        g.Debris[0].Kind = 45;
-        g.Debris[1].Kind = 41;
-        g.Debris[2].Kind = 10;
+        for (int i = 0; i < 3; i++) {
+            g.Debris[i].Kind = DebrisKind::ScoreMarker;
+            g.Debris[i].Combo = 4;
+            g.Debris[i].MarkerStep = 5 - 2 * i; // 5, 3, 1
+        }
+        g.Debris[3].Kind = DebrisKind::ScoreMarker; // expired
         g.ExitDoor = 105;
         g.PaddleX = 200;
         g.Gun = 2;
