@@ -26,6 +26,7 @@ constexpr int LastBounceZone = BounceEntries - 1;
 // velocity component moves at most LargestStep. A long frame (SpeedFactor in the
 // hundreds after the machine slept) thus cannot carry a ball through a wall, a brick or
 // the paddle's contact band in one step.
+// Guard: both components, either sign: a fast sideways or rising ball would pass walls too.
 void LimitStep(float velocity) {
     const float size = std::fabs(velocity);
     if (size * SpeedFactor > LargestStep) {
@@ -172,6 +173,7 @@ void BounceVelocity(Ball& ball) {
     int dir = 1;
     // Beyond the edges the outermost zone holds; t is tested before it is converted, so
     // no position can give a zone outside the tables.
+    // Guard: a t far out (or NaN) would make the conversion to int undefined.
     if (t > -13.0f && t < 13.0f) {
         zone = static_cast<int>(t);
         dir = zone >= 0 ? 1 : -1;

@@ -39,6 +39,7 @@ int ProbeY(const Ball& ball) {
 // trunc(v) div size, when that lies in 0 .. count - 1. The range is tested on the float
 // before it is converted, so that no position, however far out (or not a number), is ever
 // converted out of range; for every finite v the answer is that of the integer test.
+// Guard: a position far out (or NaN) would make the conversion to int undefined.
 bool CellOf(float v, int size, int count, int& cell) {
     if (!(v > static_cast<float>(-size) && v < static_cast<float>(size * count))) {
         return false;
@@ -77,8 +78,7 @@ void VerticalTest(Ball& ball, HitList& hits, int row, int column, int py) {
         // Moving down the probe lands on the brick's top row, moving up just below it.
         const int y =
             FieldTop + FieldOffsetY + CellHeight * row - py + (ball.VY < 0.0f ? CellHeight : 0);
-        // A ball found inside a brick of the top row is not pushed into the ceiling, where
-        // it would be turned back and forth for ever.
+        // Guard: a ball in a top-row brick, placed above the ceiling, would bounce there for ever.
         ball.Y = static_cast<float>(std::max(y, BallTopLimit));
         ball.VY = -ball.VY;
     }
@@ -95,7 +95,7 @@ void HorizontalTest(Ball& ball, HitList& hits, int row, int column, int px) {
     if (!IsOneWay(code) && Deflects(code)) {
         const int x =
             FieldLeft + FieldOffsetX + CellWidth * column - px + (ball.VX < 0.0f ? CellWidth : 0);
-        // A ball found inside a brick at the edge of the field is not pushed into the wall.
+        // Guard: a ball in an edge brick, placed inside the wall, would bounce there for ever.
         ball.X = static_cast<float>(std::clamp(x, BallLeftLimit, BallRightLimit));
         ball.VX = -ball.VX;
     }

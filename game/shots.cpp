@@ -24,6 +24,7 @@ void RemoveShot(int index) {
 bool HitBrick(const Shot& shot) {
     const int32_t column = (shot.X - (FieldOffsetX + 16) + 4) / 16;
     const int32_t row = (shot.Y - (FieldOffsetY + 16)) / 8;
+    // Guard: a shot beside a drifted field would read outside BrickGrid.
     if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
         return false;
     }

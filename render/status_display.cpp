@@ -55,6 +55,7 @@ void DrawBanner() {
 
 // Truncation toward zero of a figure of the statistics line; beyond the int range (a
 // frame that took days) the figure saturates instead of being undefined.
+// Guard: a frame that took days would make the conversion to int undefined.
 int32_t StatFigure(float v) {
     if (!(v > -2147483648.0f)) {
         return v != v ? 0 : -INT32_MAX;
