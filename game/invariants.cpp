@@ -1,10 +1,14 @@
 #include "game/invariants.h"
 
 #include "game/ball.h"
+#include "game/capsule.h"
 #include "game/debris.h"
+#include "game/exit_door.h"
 #include "game/game_state.h"
 #include "game/hazards.h"
+#include "game/level_setup.h"
 #include "game/lives.h"
+#include "game/paddle.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
@@ -75,8 +79,8 @@ const char* CheckCounts() {
         (fault = Range("ShotCount", s.ShotCount, 0, MaxShots)) ||
         (fault = Range("HazardCount", s.HazardCount, 0, MaxHazards)) ||
         (fault = Range("DebrisCount", s.DebrisCount, 0, MaxDebris)) ||
-        (fault = Range("CapsuleKind", s.CapsuleKind, 0, 9)) ||
-        (fault = Range("CatchCombo", s.CatchCombo, 0, 9)) ||
+        (fault = Range("CapsuleKind", s.CapsuleKind, 0, CapsuleGun)) ||
+        (fault = Range("CatchCombo", s.CatchCombo, 0, LongestCombo)) ||
         (fault = Range("Lives", s.Lives, 0, 99)) ||
         (fault = Range("Score", s.Score, 0, INT32_MAX)) ||
         (fault = Range("LapCount", s.LapCount, 0, INT32_MAX)) ||
@@ -84,19 +88,20 @@ const char* CheckCounts() {
              Range("LevelIndex", LevelIndex, 0, BricksLeft == 0 ? LevelCount : LevelCount - 1)) ||
         (fault = Range("FieldOffsetX", FieldOffsetX, 0, 63)) ||
         (fault = Range("FieldOffsetY", FieldOffsetY, 0, 47)) ||
-        (fault = Range("LevelIntroTimer", s.LevelIntroTimer, 0, 80)) ||
-        (fault = Range("LaunchTimer", s.LaunchTimer, 0, 80)) ||
-        (fault = Range("GameOverTimer", s.GameOverTimer, 0, 80)) ||
+        (fault = Range("LevelIntroTimer", s.LevelIntroTimer, 0, LevelIntroFrames)) ||
+        (fault = Range("LaunchTimer", s.LaunchTimer, 0, LaunchWaitFrames)) ||
+        (fault = Range("GameOverTimer", s.GameOverTimer, 0, GameOverFrames)) ||
         (fault = Range("StallCounter", s.StallCounter, 0, 1000)) ||
         (fault = Range("PaddleY", s.PaddleY, PaddleHeightY, PaddleHeightY)) ||
-        (fault = Range("PaddleWidth", s.PaddleWidth, 16, 80)) ||
-        (fault = Range("PaddleTargetWidth", s.PaddleTargetWidth, 16, 80)) ||
-        (fault = Range("Gun", s.Gun, 0, 9)) || (fault = Range("ExitDoor", s.ExitDoor, 0, 115)) ||
+        (fault = Range("PaddleWidth", s.PaddleWidth, NarrowestPaddle, WidestPaddle)) ||
+        (fault = Range("PaddleTargetWidth", s.PaddleTargetWidth, NarrowestPaddle, WidestPaddle)) ||
+        (fault = Range("Gun", s.Gun, 0, GunMountedStep)) ||
+        (fault = Range("ExitDoor", s.ExitDoor, 0, ExitDoorShutStep)) ||
         (fault = Range("PaddleExplosion", s.PaddleExplosion, 0, PaddleExplosionFrames)) ||
-        (fault = Range("PaddleDip", s.PaddleDip, 0, 25)) ||
-        (fault = Range("PowerBallTimer", s.PowerBallTimer, 0, 750)) ||
+        (fault = Range("PaddleDip", s.PaddleDip, 0, DeepestDip)) ||
+        (fault = Range("PowerBallTimer", s.PowerBallTimer, 0, PowerBallFrames)) ||
         (fault = Range("HazardTimer", s.HazardTimer, 0, 25 * 50 + 80)) ||
-        (fault = Range("GateFrame", s.GateFrame, 0, 16))) {
+        (fault = Range("GateFrame", s.GateFrame, 0, GateOpen))) {
         return fault;
     }
     if ((FieldStepX != 1 && FieldStepX != -1) || (FieldStepY != 1 && FieldStepY != -1)) {
