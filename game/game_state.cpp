@@ -31,3 +31,16 @@ void ResetProgramState() {
     ReplayShown = 0;
     ResetFrameTrace();
 }
+
+void AdvanceFrameCounter() {
+    FrameCounter++;
+}
+
+void ClearFigureChanges() {
+    GameState.ScoreChanged = 0;
+    GameState.LivesChanged = 0;
+}
+
+void ClearFullRedraw() {
+    FullRedraw = 0;
+}

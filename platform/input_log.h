@@ -62,9 +62,10 @@ enum InputLogMode { InputLogIdle, InputLogRecording, InputLogPlayback };
 
 // Why a playback stopped before the game's end.
 enum PlaybackStopReason {
-    PlaybackByPlayer, // a key or a click
-    PlaybackByClose,  // the window was closed
-    PlaybackDiffers,  // the game asked for something else than the log holds
+    PlaybackByPlayer,  // a key or a click
+    PlaybackByClose,   // the window was closed
+    PlaybackDiffers,   // the game asked for something else than the log holds
+    PlaybackAtGameEnd, // the game ended as recorded, on a way that leaves the game's loops
 };
 
 // Thrown by the seam out of the game's loops when a playback stops; the shell catches it.

@@ -311,6 +311,7 @@ void PlatformWarpMouse(uint16_t x, uint16_t y) {
     }
     Script.MouseX = x;
     Script.MouseY = y;
+    Script.Warps++;
 }
 
 long long PlatformCalendarTime() {

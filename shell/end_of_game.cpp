@@ -1,10 +1,12 @@
 #include "shell/end_of_game.h"
 
 #include "game/game_state.h"
+#include "platform/input_log.h"
 #include "render/status_display.h"
 #include "shell/game_recording.h"
 #include "shell/high_score_display.h"
 #include "shell/name_entry.h"
+#include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
 
@@ -17,10 +19,9 @@ static void RestoreTitleFigures() {
     GameState.DemoMode = 0;
 }
 
-void RunEndOfGame() {
-    if (GameState.DemoMode || GameState.QuitRequested) {
-        RestoreTitleFigures();
-        return;
+void EnterHighScore() {
+    if (GameState.DemoMode) {
+        return; // a demo never enters the table
     }
     int slot = QualifyingSlot(GameState.Score);
     if (slot < 0) {
@@ -34,4 +35,22 @@ void RunEndOfGame() {
     FullRedraw = 1;
     KeepPendingReplay();
     SaveSettingsOrShowError();
+}
+
+void RunEndOfGame() {
+    // A game abandoned with Escape still keeps a score that enters the table.
+    EnterHighScore();
+    if (GameState.DemoMode || GameState.QuitRequested) {
+        RestoreTitleFigures();
+    }
+}
+
+void EndProgramAfterEscape() {
+    // A replay of a game that ended here has reached its end: it enters nothing.
+    if (InputLog.Mode == InputLogPlayback) {
+        StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
+    }
+    EndGameRecording(); // the game ends here, before the naming
+    EnterHighScore();
+    EndProgramFromPlay();
 }

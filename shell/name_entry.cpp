@@ -42,6 +42,7 @@ void InsertHighScore(int slot, int32_t score) {
     std::memcpy(HighScoreTable[slot].Name, "...", 4);
 }
 
+// Guard: a window closed while naming would lose the new high score.
 void SaveAndEndProgram() {
     KeepPendingReplay();
     SaveSettingsOnQuit();
@@ -108,6 +109,10 @@ void RunNameEntry() {
         case InputKeyDown:
             if (event.Key == KeyEscape) {
                 EntryActive = 0;
+            } else if (const char typed = KeyCharacter(event.Key)) {
+                // A typed letter, digit or space is fixed as a click on it would be.
+                EntryChar = typed - 32;
+                FixCharacter();
             }
             break;
         case InputButtonDown:

@@ -13,6 +13,7 @@ void EndProgramFromPlay() {
     if (InputLog.Mode == InputLogPlayback) {
         StopPlayback(PlaybackDiffers);
     }
+    // Guard: a window closed in play would lose the options changed since the last save.
     // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
     SaveSettings();
     EndProgram(0);

@@ -88,7 +88,9 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     } catch (const PlaybackStopped& stop) {
         outcome = stop.Reason == PlaybackByPlayer  ? ReplayEnded
                   : stop.Reason == PlaybackByClose ? ReplayClosed
-                                                   : ReplayDiffers;
+                  : stop.Reason == PlaybackAtGameEnd && GameState.Score == recording.Points
+                      ? ReplayWatched
+                      : ReplayDiffers;
     }
     StopInputLog();
     ReplayShown = 0;

@@ -7,6 +7,7 @@
 #include "shell/front_end.h"
 #include "shell/outer_loop.h"
 #include "shell/replay_playback.h"
+#include "shell/reset_all.h"
 #include "shell/startup.h"
 #include "store/replay_files.h"
 #include "store/settings.h"
@@ -102,21 +103,7 @@ class KeptGameTest : public ::testing::Test {
     // that take some work, the name "ABC", the table's 250 frames and the save; the score
     // enters at slot 2.
     void PlayAndKeepAGame() {
-        WriteBytes("Quenvarix.his", SettingsFile(Names, Points));
-        ASSERT_EQ(StartUp(), 0);
-        ScriptMouseAtFrame(0, 120, 184);
-        ScriptQueueEventAtFrame(2, ScriptClickEvent());
-        const int naming = 3000;
-        for (int frame = 10; frame < naming; frame++) {
-            ScriptMouseAtFrame(frame, 16 + frame / 2 % 176, 150);
-        }
-        // P, and P again 1.5 s into the pause (which presents no frames), then the
-        // pointer leaves the window for a while.
-        ScriptQueueEventAtFrame(400, ScriptKeyEvent(SDLK_p));
-        Script.Events.push_back({400 * FrameSlotMs + 1500, 400, ScriptKeyEvent(SDLK_p)});
-        ScriptFocusAtFrame(600, SDL_APPINPUTFOCUS | SDL_APPACTIVE);
-        ScriptFocusAtFrame(650, FullFocus);
-        Script.TicksPerFrame = 3;
+        QueueTheGame();
         const int letters[] = {133, 137, 141};
         for (int i = 0; i < 3; i++) {
             ScriptMouseAtFrame(naming + 10 * i, letters[i], 150);
@@ -138,6 +125,25 @@ class KeptGameTest : public ::testing::Test {
         Script.StopAtFrame = 0;
     }
 
+    // The settings file, start-up, and the game's input up to the naming at frame 3000.
+    void QueueTheGame() {
+        WriteBytes("Quenvarix.his", SettingsFile(Names, Points));
+        ASSERT_EQ(StartUp(), 0);
+        ScriptMouseAtFrame(0, 120, 184);
+        ScriptQueueEventAtFrame(2, ScriptClickEvent());
+        for (int frame = 10; frame < naming; frame++) {
+            ScriptMouseAtFrame(frame, 16 + frame / 2 % 176, 150);
+        }
+        // P, and P again 1.5 s into the pause (which presents no frames), then the
+        // pointer leaves the window for a while.
+        ScriptQueueEventAtFrame(400, ScriptKeyEvent(SDLK_p));
+        Script.Events.push_back({400 * FrameSlotMs + 1500, 400, ScriptKeyEvent(SDLK_p)});
+        ScriptFocusAtFrame(600, SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+        ScriptFocusAtFrame(650, FullFocus);
+        Script.TicksPerFrame = 3;
+    }
+
+    static constexpr int naming = 3000;
     ContentScratchDir dir;
     GameFrames Played;
     int32_t Score = 0;
@@ -317,4 +323,56 @@ TEST_F(KeptGameTest, AGameReplaysInTheResolutionItWasPlayedIn) {
     EXPECT_EQ(replayed.States, Played.States);
     EXPECT_TRUE(IsHiRes());
     EXPECT_EQ(GameSettings.HiRes, 1);
+}
+
+// Escape while the ball waits after a lost life: the score is named (typed here) and
+// saved with its recording before the program ends; played back, the game ends at that
+// Escape as recorded, and nothing is entered again.
+TEST_F(KeptGameTest, AGameEndedByEscapeWhileTheBallWaitsIsKeptAndReplays) {
+    PlayAndKeepAGame();
+    int lost = 0; // the frame the first ball was lost in, in that same game
+    for (const AudioCall& a : Script.Audio) {
+        if (a.Name == "data/sounds/explode2.wav") {
+            lost = a.Frame;
+            break;
+        }
+    }
+    ASSERT_GT(lost, 0);
+
+    ResetAllState();
+    ScriptReset();
+    ResetFrameWatch();
+    ContentScratchDir second;
+    QueueTheGame();
+    // The paddle's explosion, then the ball waits 50 frames on the new paddle.
+    ScriptQueueEventAtFrame(lost + 45, ScriptKeyEvent(SDLK_ESCAPE));
+    ScriptQueueEventAtFrame(lost + 60, ScriptKeyEvent(SDLK_x));
+    ScriptQueueEventAtFrame(lost + 65, ScriptKeyEvent(SDLK_y));
+    ScriptQueueEventAtFrame(lost + 70, ScriptKeyEvent(SDLK_z));
+    ScriptQueueEventAtFrame(lost + 90, ScriptClickEvent());
+    Script.StopAtFrame = lost + 2000; // the program must have ended long before
+    GameFrames escaped;
+    CollectGameFrames(&escaped);
+    EXPECT_EQ(RunOuterLoop(), 0);
+    CollectGameFrames(nullptr);
+    int slot = 0;
+    while (slot < HighScoreCount && std::memcmp(HighScoreTable[slot].Name, "XYZ", 4) != 0) {
+        slot++;
+    }
+    ASSERT_LT(slot, HighScoreCount) << "the score was not entered";
+    ASSERT_EQ(ReplaySlots[slot], ReplayOnFile);
+    const std::string settingsBefore = ReadBytes("Quenvarix.his");
+
+    GameRecording recording;
+    std::string error;
+    ASSERT_TRUE(LoadReplayForSlot(slot, &recording, &error)) << error;
+    const size_t left = Script.Events.size();
+    Script.Events.clear(); // input the ended program left unread would end the replay
+    GameFrames replayed;
+    CollectGameFrames(&replayed);
+    EXPECT_EQ(PlayGameRecording(recording), ReplayWatched) << left << " events were left";
+    CollectGameFrames(nullptr);
+    EXPECT_EQ(replayed.States, escaped.States);
+    EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
+    EXPECT_EQ(std::string(HighScoreTable[slot].Name, 4), std::string("XYZ\0", 4));
 }
