@@ -41,17 +41,22 @@ void UseResolution(int hiRes) {
     RedrawFrameAndPanel();
 }
 
-void ShowReplayDiffers() {
+// The notice over the replay's last frame; returns true when the window was closed.
+bool ShowReplayDiffers() {
     for (int frame = 0; frame < ReplayDiffersFrames; frame++) {
         InputEvent event;
-        if (PlatformPollEvent(&event) &&
-            (event.Type == InputKeyDown || event.Type == InputButtonDown ||
-             event.Type == InputQuit)) {
-            break;
+        if (PlatformPollEvent(&event)) {
+            if (event.Type == InputQuit) {
+                return true;
+            }
+            if (event.Type == InputKeyDown || event.Type == InputButtonDown) {
+                break;
+            }
         }
         DrawText("REPLAY DIFFERS", 68, 120);
         PaceFrame();
     }
+    return false;
 }
 
 } // namespace
@@ -94,9 +99,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     }
     StopInputLog();
     ReplayShown = 0;
-    if (outcome == ReplayDiffers) {
-        ShowReplayDiffers();
-    }
+    bool closed = outcome == ReplayDiffers && ShowReplayDiffers();
 
     RestoreGameSnapshot(player.Snapshot);
     std::memcpy(HighScoreTable, player.Table, sizeof HighScoreTable);
@@ -106,7 +109,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     LastFrameTick = PlatformGetTicks();
     UseResolution(GameSettings.HiRes);
     FullRedraw = 1;
-    return outcome;
+    return closed ? ReplayClosed : outcome;
 }
 
 bool AskForReplay(int slot) {
