@@ -37,8 +37,6 @@ ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
     LSAN_OPTIONS=suppressions="$PWD/tests/valgrind/lsan.supp" \
     ctest --test-dir build-asan -R '^(binary|memcheck)\.' -E 'sdl12_compat' --output-on-failure \
-    -j"$(nproc)" --timeout 600 --repeat until-pass:2
-# Every test. A test that fails is run once more before it counts as failed: an X server
-# under load now and then hangs up a new client at start-up, which the tests of the real
-# binary in a window cannot tell from a fault of their own.
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2
+    -j"$(nproc)" --timeout 600
+# Every test.
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
