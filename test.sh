@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
+# ccache (where CMake finds it) shares its hits between clones in other folders: paths
+# below this one count as relative, and the folder a file is compiled in is not hashed.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # The unit tests and the replay tool once more under AddressSanitizer and UBSan.
