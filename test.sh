@@ -6,7 +6,7 @@ scripts/setup.sh test
 # ccache (where CMake finds it) shares its hits between clones in other folders: paths
 # below this one count as relative, and the folder a file is compiled in is not hashed.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVARIX_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 # The unit tests and the replay tool once more under AddressSanitizer and UBSan.
 cmake -S . -B build-asan -DQUENVARIX_SANITIZE=ON -DQUENVARIX_BENCH=OFF >/dev/null
