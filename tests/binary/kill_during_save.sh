@@ -35,7 +35,7 @@ save_once() {
     local window
     window=$(game_window) || fail "point $1: no game window appeared: $(cat "$WORK/out.txt")"
     press_key "$window" Escape
-    wait_for_exit "$GAME_PID" 20 2>/dev/null # no "Killed" line from the shell
+    wait_for_exit "$GAME_PID" 20
     GAME_PID=
     if grep -q '^FAULT' "$LOG" 2>/dev/null; then
         fail "$(grep '^FAULT' "$LOG")"

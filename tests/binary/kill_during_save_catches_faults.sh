@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib/common.bash"
 [ -f "$(dirname "$VIDEO_SPY")/libsave_plant.so" ] || fail "no libsave_plant.so"
 for case in "skip-fsync:without an fsync after its writes" \
-    "in-place:the settings file opened for writing (a save in place)"; do
+    "in-place:(a save in place)"; do
     plant=${case%%:*}
     expected=${case#*:}
     status=0

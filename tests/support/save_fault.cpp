@@ -11,9 +11,9 @@
 //   "full"  every write to a regular file other than the standard streams fails with
 //           ENOSPC, as on a full disk.
 // In "steps" and "slow" the order of the save is checked too, and a fault is logged as a
-// line beginning with "FAULT": the settings file opened for writing (a save in place),
-// or a file renamed over it that was not created in its directory by this process, or
-// not fsynced after its last write.
+// line beginning with "FAULT": the settings file truncated or written to (a save in
+// place), or a file renamed over it that was not created in its directory by this
+// process, or not fsynced after its last write.
 // QUENVARIX_SAVE_FILE names the settings file (default "Quenvarix.his" in the current
 // directory); its temporary file is whichever file created beside it is renamed over it.
 #include <cerrno>
@@ -230,8 +230,8 @@ template <typename Call> int WatchedOpen(int dirFd, const char* path, int flags,
         return real();
     }
     const char* shown = isFile ? name : ".";
-    if (isFile && std::strcmp(name, SettingsDirectory().Name) == 0) {
-        LogFault("the settings file opened for writing (a save in place)", name);
+    if (isFile && (flags & O_TRUNC) && std::strcmp(name, SettingsDirectory().Name) == 0) {
+        LogFault("the settings file truncated (a save in place)", name);
     }
     BeforeStep("open", shown);
     int fd = real();
@@ -275,6 +275,9 @@ template <typename Call> ssize_t WatchedWrite(int fd, Call real) {
     }
     if (!IsWatchedFd(fd)) {
         return real();
+    }
+    if (std::strcmp(FdName[fd], SettingsDirectory().Name) == 0) {
+        LogFault("a write to the settings file itself (a save in place)", FdName[fd]);
     }
     BeforeStep("write", FdName[fd]);
     ssize_t written = real();
