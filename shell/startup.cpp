@@ -14,6 +14,7 @@
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
+#include "platform/platform.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
 #include "store/settings.h"
@@ -31,7 +32,7 @@ void DrawFrameArt() {
         DrawFrameArtPiece(LeftWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        SDL_Flip(Screen);
+        PlatformFlip();
     }
 }
 
