@@ -1,5 +1,6 @@
 #include "game/hazards.h"
 
+#include "game/ball.h"
 #include "game/game_state.h"
 #include "game/sound_effects.h"
 #include "levels/brick_codes.h"
@@ -30,6 +31,7 @@ int32_t ProbeOffset(int32_t direction) {
 int32_t CodeAhead(const Hazard& hazard) {
     const int32_t column = (hazard.X + ProbeOffset(hazard.DX) - 16) / 16;
     const int32_t row = (hazard.Y + ProbeOffset(hazard.DY) - 15) / 8;
+    // Guard: a hazard pushed out of the walls would read outside BrickGrid.
     if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
         return EmptyCell;
     }
@@ -123,7 +125,7 @@ void CollideBallWithHazards(int ballIndex) {
         const float y = static_cast<float>(GameState.Hazards[i].Y);
         if (ball.X + 8.0f > x && ball.X < x + 16.0f && ball.Y + 8.0f > y && ball.Y < y + 16.0f) {
             if (!GameState.PowerBall) {
-                ball.VX = static_cast<float>(-static_cast<double>(ball.VX) * 1.05);
+                ball.VX = GrowSideways(-ball.VX, 1.05);
                 ball.VY = static_cast<float>(-static_cast<double>(ball.VY) * 0.95);
             }
             DestroyHazard(i);
@@ -175,5 +177,14 @@ void UpdateHazardGate() {
 void MoveHazards() {
     for (int i = 0; i < GameState.HazardCount; i++) {
         MoveHazard(GameState.Hazards[i]);
+    }
+}
+
+void AdvanceHazardExplosions() {
+    for (int i = GameState.HazardCount; i < MaxHazards; i++) {
+        Hazard& slot = GameState.Hazards[i];
+        if (slot.ExplodeTimer != 0) {
+            slot.ExplodeTimer--;
+        }
     }
 }

@@ -10,9 +10,11 @@
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "shell/title_screen.h"
+#include "store/settings.h"
 
 // Leaving from the front end, by Escape or by closing the window: the options changed
 // here are kept either way.
+// Guard: a window closed on the front end would lose the options changed on it.
 [[noreturn]] static void Leave() {
     SaveSettingsOnQuit();
     EndProgram(0);
@@ -28,7 +30,10 @@ static void TakeKey(InputKey key) {
         StatsDisplay = 1;
         break;
     case KeyW:
+        // The setting follows, as on the options row, so that the SCREEN MODE row and the
+        // saved file agree with the screen.
         SDL_WM_ToggleFullScreen(Screen);
+        GameSettings.FullScreen = FlipOption(GameSettings.FullScreen);
         PlatformShowCursor(0);
         break;
     case KeyEscape:

@@ -41,6 +41,7 @@ void InsertHighScore(int slot, int32_t score) {
     std::memcpy(HighScoreTable[slot].Name, "...", 4);
 }
 
+// Guard: a window closed while naming would lose the new high score.
 void SaveAndEndProgram() {
     SaveSettingsOnQuit();
     EndProgram(0);
@@ -106,6 +107,10 @@ void RunNameEntry() {
         case InputKeyDown:
             if (event.Key == KeyEscape) {
                 EntryActive = 0;
+            } else if (const char typed = KeyCharacter(event.Key)) {
+                // A typed letter, digit or space is fixed as a click on it would be.
+                EntryChar = typed - 32;
+                FixCharacter();
             }
             break;
         case InputButtonDown:
