@@ -3,11 +3,34 @@
 #include "game/debris.h"
 #include "game/game_state.h"
 #include "game/scroll.h"
+#include "gfx/screen.h"
+#include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
 #include "store/settings.h"
+#include "tests/support/fixture.h"
 
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+const char* SheetKind = "generated sheet";
+}
+
+const char* PrepareScreenAndSheet(bool hiRes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    OpenTestScreen(hiRes);
+    if (!SpriteSheet) {
+        SpriteSheet = LoadSpriteSheet("quenvarix.dat");
+        SheetKind = "generated sheet";
+        if (!SpriteSheet) {
+            MakeBlankSheet();
+            SDL_FillRect(SpriteSheet, nullptr, 100);
+            SheetKind = "synthetic sheet";
+        }
+    }
+    return SheetKind;
+}
 
 void ShowLevelField(int level) {
     LevelIndex = level;

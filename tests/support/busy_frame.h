@@ -1,9 +1,15 @@
 // The busy play frame that the drawing and logic benchmarks measure and the sheet-copy
 // test draws twice: the fullest level (level 17) with every table of moving objects in
-// use.
+// use, and the screen and sprite sheet to draw it on.
 #pragma once
 
 constexpr int FullestLevel = 16; // level 17, the most bricks
+
+// For the tests (the benchmarks refuse a stand-in: bench/bench_screen.h): opens the
+// screen on the dummy driver and loads the generated sheet from the current
+// directory once; without one, a synthetic sheet with every pixel opaque. Returns which
+// of the two is drawn ("generated sheet" or "synthetic sheet").
+const char* PrepareScreenAndSheet(bool hiRes);
 
 // Shows a level's field as play does: its bricks, its tint and its scrolling (on), with
 // the ball spin and the statistics line on.
