@@ -175,9 +175,9 @@ void PlatformDelay(uint32_t ms) {
     }
     Script.Ticks += ms;
     Progress();
-    Script.DelaySinceFlip += ms;
-    while (Script.DelaySinceFlip > FrameSlotMs) {
-        Script.DelaySinceFlip -= FrameSlotMs;
+    Script.DelaySinceFrame += ms;
+    while (Script.DelaySinceFrame > FrameSlotMs) {
+        Script.DelaySinceFrame -= FrameSlotMs;
         if (ScriptFeed.On) {
             ScriptFeedSlot();
         }
@@ -194,7 +194,7 @@ int PlatformFlip() {
 void PlatformEndFrame() {
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
-    Script.DelaySinceFlip = 0;
+    Script.DelaySinceFrame = 0;
     Progress();
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");

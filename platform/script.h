@@ -70,7 +70,7 @@ struct ScriptState {
     long FrameBudget = 2000000;           // frames allowed in all
     long PollsSinceProgress = 0;
     int StopAtFrame = 0; // when non-zero, ScriptStopped is thrown once it is presented
-    Uint32 DelaySinceFlip = 0;
+    Uint32 DelaySinceFrame = 0;
 };
 
 // Thrown by the scripted PlatformEndFrame at StopAtFrame, and by the feed when a run has
