@@ -2,6 +2,7 @@
 // in the brick field, the panel's score and statistics, three balls, a falling capsule,
 // three hazards, shots in flight and a full table of debris. The scripted clock is
 // always early, so the pacer never has to wait and the figure is the drawing alone.
+#include "bench/bench_screen.h"
 #include "game/game_state.h"
 #include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
@@ -25,7 +26,7 @@ void PlayFrame(benchmark::State& state) {
     bool hiRes = state.range(0) != 0;
     bool present = state.range(1) != 0;
     bool copy = state.range(2) != 0;
-    const char* sheetKind = PrepareScreenAndSheet(hiRes);
+    PrepareBenchScreen(hiRes);
     if (copy) {
         BuildSheetCopies(SpriteSheet);
     } else {
@@ -46,8 +47,7 @@ void PlayFrame(benchmark::State& state) {
             DrawPlayFrameContents();
         }
     }
-    state.SetLabel(std::string(hiRes ? "640x480, " : "320x240, ") + sheetKind +
-                   (copy ? "" : ", no copy"));
+    state.SetLabel(std::string(hiRes ? "640x480" : "320x240") + (copy ? "" : ", no copy"));
     std::memset(BrickGrid, 0, sizeof BrickGrid);
     BuildSheetCopies(SpriteSheet); // the other benchmarks draw as the game does
 }

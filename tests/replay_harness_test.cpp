@@ -1,6 +1,9 @@
 #include "game/frame_watch.h"
 #include "game/game_state.h"
+#include "game/state_checksum.h"
+#include "gfx/screen_checksum.h"
 #include "platform/script.h"
+#include "render/pace_frame.h"
 #include "shell/outer_loop.h"
 #include "shell/startup.h"
 #include "store/settings.h"
@@ -175,4 +178,27 @@ TEST(ReplayHarness, TheFrameWatchReportsTheFirstBrokenInvariant) {
     ASSERT_NE(FirstViolation(), nullptr);
     EXPECT_STREQ(FirstViolation(), "Lives is 100, outside 0..99");
     EXPECT_EQ(FirstViolationFrame(), 1);
+}
+
+// The replay tool's watch: every frame's figures as the frame was presented, and a stop
+// after the frame that broke an invariant, once the seam has counted that frame.
+TEST(ReplayHarness, TheWatchTakesEachPresentedFrameAndStopsAfterABrokenOne) {
+    ContentScratchDir dir;
+    ASSERT_EQ(StartUp(), 0);
+    FrameWatch.TakeStates = FrameWatch.TakeScreens = true;
+    FrameWatch.CheckInvariants = FrameWatch.StopAtViolation = true;
+    PresentFrame();
+    ASSERT_EQ(FrameWatch.States.size(), 1u);
+    EXPECT_EQ(FrameWatch.States[0], StateChecksum());
+    EXPECT_EQ(FrameWatch.Screens[0], ScreenChecksum());
+    GameState.Lives = 100;
+    try {
+        PaceFrame();
+        FAIL() << "the run went on after a broken invariant";
+    } catch (const FrameWatchStopped& stop) {
+        EXPECT_EQ(stop.Frame, 2);
+    }
+    EXPECT_EQ(Script.Frame, 2);
+    EXPECT_EQ(FrameWatch.ViolationFrame, 2);
+    EXPECT_EQ(FrameWatch.States.size(), 2u);
 }

@@ -64,8 +64,11 @@ wait_for_line() {
 
 # Starts our own X server, which picks a free display number itself (tests run side by
 # side), and exports DISPLAY. Sets XVFB_PID; the caller's cleanup_hooks must end it.
+# -noreset: without it the server resets when its last client leaves, and SDL's display
+# probe closes its first connection just before it opens the real one, which then meets
+# a server in reset ("Couldn't open X11 display").
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
