@@ -399,7 +399,12 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         *error = "truncated header";
         return false;
     }
-    in.U16(); // the oldest reader: this one, as the version is 2
+    unsigned readableBy = in.U16();
+    if (readableBy != GameRecordingVersion) {
+        *error = Describe("a kept game that needs a reader of version %ld, not %ld", readableBy,
+                          GameRecordingVersion);
+        return false;
+    }
     out->MadeByMajor = static_cast<uint16_t>(in.U16());
     out->MadeByMinor = static_cast<uint16_t>(in.U16());
     if (out->MadeByMajor != GameVersionMajor || out->MadeByMinor != GameVersionMinor) {

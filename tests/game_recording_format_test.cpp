@@ -111,6 +111,7 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         {"another magic", "QVXS" + bytes.substr(4), "bad magic"},
         {"version 1", Changed(bytes, 4, 1), "not a kept game"},
         {"version 3", Changed(bytes, 4, 3), "not a kept game"},
+        {"an oldest reader of 3", Changed(bytes, 6, 3), "needs a reader of version 3"},
         {"game version 1.3", Changed(bytes, 10, 3), "it needs Quenvarix 1.3"},
         {"cut in the header", bytes.substr(0, 60), "truncated header"},
         {"cut in the log", bytes.substr(0, log + 5), "truncated"},
