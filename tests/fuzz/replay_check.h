@@ -1,0 +1,13 @@
+// The replay reader's fuzz checks, shared by the fuzz target and the unit test that
+// replays its seeds and the inputs it once caught a fault with: any bytes either decode
+// to a recording that encodes back to the same bytes, or are refused with a message. Both
+// layouts are tried: a scripted run (version 1) and a kept game (version 2), the latter
+// also with its trailing checksum made good so that the reader's checks behind it are
+// reached.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Null when the input passes, else what went wrong.
+const char* CheckReplayInput(const uint8_t* data, size_t size);
