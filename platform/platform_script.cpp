@@ -1,4 +1,5 @@
 // The scripted platform layer: virtual time, timelines of input and a log of the audio.
+#include "platform/display.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -183,8 +184,7 @@ int PlatformFlip() {
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");
     }
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    int result = screen ? SDL_Flip(screen) : 0;
+    int result = PresentDisplay();
     ApplyTimelines();
     ScriptFramePresented();
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {

@@ -1,6 +1,8 @@
 // The real platform layer: straight calls into SDL and SDL_mixer.
 #include "platform/platform.h"
 
+#include "platform/display.h"
+
 Uint32 PlatformGetTicks() {
     return SDL_GetTicks();
 }
@@ -9,20 +11,45 @@ void PlatformDelay(Uint32 ms) {
 }
 
 int PlatformFlip() {
-    return SDL_Flip(SDL_GetVideoSurface());
+    return PresentDisplay();
+}
+
+// Pointer positions reach the game in picture pixels, whatever the display's factor.
+static void MapToPicture(Uint16* x, Uint16* y) {
+    int px = *x, py = *y;
+    DisplayToPicture(&px, &py);
+    *x = static_cast<Uint16>(px);
+    *y = static_cast<Uint16>(py);
 }
 
 int PlatformPollEvent(SDL_Event* event) {
-    return SDL_PollEvent(event);
+    int result = SDL_PollEvent(event);
+    if (result && event->type == SDL_MOUSEMOTION) {
+        MapToPicture(&event->motion.x, &event->motion.y);
+    } else if (result && (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP)) {
+        MapToPicture(&event->button.x, &event->button.y);
+    }
+    return result;
 }
 Uint8 PlatformGetMouseState(int* x, int* y) {
-    return SDL_GetMouseState(x, y);
+    int displayX = 0, displayY = 0;
+    Uint8 buttons = SDL_GetMouseState(&displayX, &displayY);
+    DisplayToPicture(&displayX, &displayY);
+    if (x) {
+        *x = displayX;
+    }
+    if (y) {
+        *y = displayY;
+    }
+    return buttons;
 }
 Uint8 PlatformGetAppState() {
     return SDL_GetAppState();
 }
 void PlatformWarpMouse(Uint16 x, Uint16 y) {
-    SDL_WarpMouse(x, y);
+    int displayX = x, displayY = y;
+    PictureToDisplay(&displayX, &displayY);
+    SDL_WarpMouse(static_cast<Uint16>(displayX), static_cast<Uint16>(displayY));
 }
 int PlatformShowCursor(int toggle) {
     return SDL_ShowCursor(toggle);

@@ -9,6 +9,7 @@
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
+#include "platform/display.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/background.h"
@@ -59,10 +60,20 @@ void EnterTitle() {
     for (int buffer = 0; buffer < 2; buffer++) {
         DrawFrameArtPiece(RightWall);
         DrawFrameArtPiece(TopWall);
-        if (SDL_Flip(Screen) == -1) {
+        if (PresentDisplay() == -1) {
             std::printf("buffer swap failed!\n");
             std::fflush(stdout);
         }
+    }
+}
+
+// W: full screen or back to the window. Only when no display can be opened at all does
+// the program end, as it would at start-up.
+static void SwitchFullScreen() {
+    if (ToggleFullScreen() < 0) {
+        std::printf("Unable to set videoscreen: %s\n", SDL_GetError());
+        std::fflush(stdout);
+        EndProgram(1);
     }
 }
 
@@ -90,7 +101,7 @@ static void TakeEvent() {
             StatsDisplay = 1;
             break;
         case SDLK_w:
-            SDL_WM_ToggleFullScreen(Screen);
+            SwitchFullScreen();
             PlatformShowCursor(0);
             break;
         case SDLK_ESCAPE:

@@ -12,6 +12,7 @@
 #include "gfx/text.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
@@ -49,7 +50,7 @@ void RedrawFrameAndPanel() {
         DrawFrameArtPiece(TopWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        SDL_Flip(Screen);
+        PresentDisplay();
     }
 }
 

@@ -3,13 +3,14 @@
 #include "game/game_state.h"
 #include "gfx/screen.h"
 #include "gfx/text.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "store/settings.h"
 
 void SaveSettingsOrShowError() {
     if (SaveSettings() != 0) {
         DrawText("SAVE ERROR", 80, 120);
-        SDL_Flip(Screen);
+        PresentDisplay();
         WaitForKey(0);
     }
 }

@@ -11,7 +11,9 @@
 #include "gfx/sprite_sheet.h"
 #include "gfx/text.h"
 #include "gfx/tint.h"
+#include "gfx/window_icon.h"
 #include "levels/level_data.h"
+#include "platform/display.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
 #include "render/status_display.h"
@@ -31,7 +33,7 @@ void DrawFrameArt() {
         DrawFrameArtPiece(LeftWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        SDL_Flip(Screen);
+        PresentDisplay();
     }
 }
 
@@ -62,6 +64,7 @@ int StartUp() {
     if (!SpriteSheet) {
         return Fail("Unable to load gfxdata file: %s\n", SDL_GetError());
     }
+    SetWindowIcon(SpriteSheet);
     TintSheet(LevelTable[0].TintR, LevelTable[0].TintG, LevelTable[0].TintB);
     DrawFrameArt();
     DrainEvents();

@@ -4,6 +4,10 @@ GAME=$1
 RUN_DIR=$2
 VIDEO_SPY=$3
 
+# The window at the picture's own size, which these tests measure in picture pixels; the
+# window enlarged to the desktop has tests of its own (xvfb_scaled_window.sh).
+export QUENVARIX_SCALE=1
+
 WORK=$(mktemp -d /tmp/quenvarix-bin-XXXXXX)
 trap 'cleanup_hooks; rm -rf "$WORK"' EXIT
 cleanup_hooks() { :; }
