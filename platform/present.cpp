@@ -94,8 +94,8 @@ void Enlarge(const SDL_Surface* picture, Uint8* out, int pitch, int factor, Conv
 }
 
 // The same for displays of 3 bytes a pixel.
-void Enlarge3(const PresentFormat& format, const SDL_Surface* picture, Uint8* out, int pitch,
-              int factor) {
+template <typename Convert>
+void Enlarge3(const SDL_Surface* picture, Uint8* out, int pitch, int factor, Convert convert) {
     const std::size_t rowBytes =
         static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(factor) * 3;
     for (int y = 0; y < picture->h; y++) {
@@ -103,7 +103,7 @@ void Enlarge3(const PresentFormat& format, const SDL_Surface* picture, Uint8* ou
         Uint8* first = out + static_cast<std::ptrdiff_t>(y) * factor * pitch;
         Uint8* o = first;
         for (int x = 0; x < picture->w; x++) {
-            const Uint32 value = format.High[in[x] >> 8] | format.Low[in[x] & 0xFF];
+            const Uint32 value = convert(in[x]);
             for (int k = 0; k < factor; k++, o += 3) {
                 Write3(o, value);
             }
@@ -121,26 +121,42 @@ bool PreparePresentFormat(PresentFormat& format, const SDL_PixelFormat* display)
     if (bytes < 2 || bytes > 4 || display->palette) {
         return false;
     }
-    // SDL converts the 512 byte values: the high bytes (low byte 0), then the low bytes.
-    SDL_Surface* from = SDL_CreateRGBSurface(SDL_SWSURFACE, 512, 1, 16, PictureRmask, PictureGmask,
-                                             PictureBmask, 0);
+    // SDL converts every colour: colour c at row c >> 8, column c & 0xFF.
+    SDL_Surface* from = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, PictureRmask,
+                                             PictureGmask, PictureBmask, 0);
     SDL_Surface* to =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 512, 1, display->BitsPerPixel, display->Rmask,
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, display->BitsPerPixel, display->Rmask,
                              display->Gmask, display->Bmask, display->Amask);
     bool made = from && to;
     if (made) {
-        auto* source = static_cast<Uint16*>(from->pixels);
-        for (int i = 0; i < 256; i++) {
-            source[i] = static_cast<Uint16>(i << 8);
-            source[256 + i] = static_cast<Uint16>(i);
+        for (int c = 0; c < 65536; c++) {
+            auto* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(from->pixels) +
+                                                  (c >> 8) * from->pitch);
+            row[c & 0xFF] = static_cast<Uint16>(c);
         }
         made = SDL_BlitSurface(from, nullptr, to, nullptr) == 0;
     }
     if (made) {
         const auto* converted = static_cast<const Uint8*>(to->pixels);
+        auto colour = [&](int c) {
+            return ReadPixel(converted + (c >> 8) * to->pitch + (c & 0xFF) * bytes, bytes);
+        };
         for (int i = 0; i < 256; i++) {
-            format.High[i] = ReadPixel(converted + i * bytes, bytes);
-            format.Low[i] = ReadPixel(converted + (256 + i) * bytes, bytes);
+            format.High[i] = colour(i << 8);
+            format.Low[i] = colour(i);
+        }
+        format.Path = PresentPath::Tables;
+        format.Every.clear();
+        for (int c = 0; c < 65536 && format.Path == PresentPath::Tables; c++) {
+            if (colour(c) != (format.High[c >> 8] | format.Low[c & 0xFF])) {
+                format.Path = PresentPath::EveryColour;
+            }
+        }
+        if (format.Path == PresentPath::EveryColour) {
+            format.Every.resize(65536);
+            for (int c = 0; c < 65536; c++) {
+                format.Every[static_cast<std::size_t>(c)] = colour(c);
+            }
         }
     }
     SDL_FreeSurface(from);
@@ -149,7 +165,9 @@ bool PreparePresentFormat(PresentFormat& format, const SDL_PixelFormat* display)
         return false;
     }
     format.BytesPerPixel = bytes;
-    format.Path = PresentPath::Tables;
+    if (format.Path == PresentPath::EveryColour) {
+        return true;
+    }
     if (bytes == 2 && display->Rmask == PictureRmask && display->Gmask == PictureGmask &&
         display->Bmask == PictureBmask && display->Amask == 0) {
         format.Path = PresentPath::CopyRows;
@@ -198,8 +216,21 @@ void PresentPicture(const PresentFormat& format, const SDL_Surface* picture, SDL
             Enlarge<Uint32>(picture, out, pitch, factor,
                             [high, low](Uint16 p) { return high[p >> 8] | low[p & 0xFF]; });
         } else {
-            Enlarge3(format, picture, out, pitch, factor);
+            Enlarge3(picture, out, pitch, factor,
+                     [high, low](Uint16 p) { return high[p >> 8] | low[p & 0xFF]; });
         }
         break;
+    case PresentPath::EveryColour: {
+        const Uint32* every = format.Every.data();
+        if (format.BytesPerPixel == 2) {
+            Enlarge<Uint16>(picture, out, pitch, factor,
+                            [every](Uint16 p) { return static_cast<Uint16>(every[p]); });
+        } else if (format.BytesPerPixel == 4) {
+            Enlarge<Uint32>(picture, out, pitch, factor, [every](Uint16 p) { return every[p]; });
+        } else {
+            Enlarge3(picture, out, pitch, factor, [every](Uint16 p) { return every[p]; });
+        }
+        break;
+    }
     }
 }

@@ -3,6 +3,7 @@
 #include "game/invariants.h"
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
+#include "platform/display.h"
 #include "platform/game_random.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
@@ -139,16 +140,16 @@ void FeedNextFrame() {
     }
 }
 
-// The screen as 8-bit RGB rows, whatever its pixel format.
-std::vector<uint8_t> ScreenPixels() {
-    std::vector<uint8_t> rgb(static_cast<size_t>(Screen->w) * static_cast<size_t>(Screen->h) * 3);
-    SDL_LockSurface(Screen);
-    const auto* pixels = static_cast<const uint8_t*>(Screen->pixels);
-    const int bytesPerPixel = Screen->format->BytesPerPixel;
+// A surface as 8-bit RGB rows, whatever its pixel format.
+std::vector<uint8_t> SurfacePixels(SDL_Surface* surface) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 3);
+    SDL_LockSurface(surface);
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    const int bytesPerPixel = surface->format->BytesPerPixel;
     size_t at = 0;
-    for (int y = 0; y < Screen->h; y++) {
-        const uint8_t* row = pixels + static_cast<long>(y) * Screen->pitch;
-        for (int x = 0; x < Screen->w; x++) {
+    for (int y = 0; y < surface->h; y++) {
+        const uint8_t* row = pixels + static_cast<long>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; x++) {
             const uint8_t* p = row + x * bytesPerPixel;
             Uint32 pixel = 0;
             switch (bytesPerPixel) {
@@ -166,12 +167,22 @@ std::vector<uint8_t> ScreenPixels() {
                 pixel = *reinterpret_cast<const Uint32*>(p);
                 break;
             }
-            SDL_GetRGB(pixel, Screen->format, &rgb[at], &rgb[at + 1], &rgb[at + 2]);
+            SDL_GetRGB(pixel, surface->format, &rgb[at], &rgb[at + 1], &rgb[at + 2]);
             at += 3;
         }
     }
-    SDL_UnlockSurface(Screen);
+    SDL_UnlockSurface(surface);
     return rgb;
+}
+
+void SaveSurface(SDL_Surface* surface, const char* pattern) {
+    char name[32];
+    std::snprintf(name, sizeof name, pattern, Script.Frame);
+    std::string path = (fs::path(Active.ShotDir) / name).string();
+    std::vector<uint8_t> rgb = SurfacePixels(surface);
+    if (!WritePngFile(path, surface->w, surface->h, 3, rgb.data())) {
+        CutShort("cannot write " + path);
+    }
 }
 
 // Saves the screen when the frames presented so far are one of the chosen frames.
@@ -180,12 +191,9 @@ void SaveShotIfChosen() {
         !std::binary_search(Active.Shots.begin(), Active.Shots.end(), Script.Frame)) {
         return;
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06d.png", Script.Frame);
-    std::string path = (fs::path(Active.ShotDir) / name).string();
-    std::vector<uint8_t> rgb = ScreenPixels();
-    if (!WritePngFile(path, Screen->w, Screen->h, 3, rgb.data())) {
-        CutShort("cannot write " + path);
+    SaveSurface(Screen, "frame-%06d.png");
+    if (Active.Options->ShotDisplay && Display.Surface) {
+        SaveSurface(Display.Surface, "display-%06d.png");
     }
     Active.Result->ShotsWritten++;
 }
