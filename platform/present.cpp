@@ -50,20 +50,23 @@ const Uint16* PictureRow(const SDL_Surface* picture, int y) {
 }
 
 // Every picture row into its factor display rows, for displays of 2 or 4 bytes a pixel.
-// The factors met in practice get their own loops, so the compiler unrolls the blocks.
+// The factors met in practice get their own loops, so the compiler unrolls the blocks. The
+// sizes are read into locals first: a store of a display pixel could otherwise alias them.
 template <typename Pixel, int Factor, typename Convert>
 void EnlargeFixed(const SDL_Surface* picture, Uint8* out, int pitch, int factor, Convert convert) {
     const int f = Factor != 0 ? Factor : factor;
+    const int w = picture->w;
+    const int h = picture->h;
     const std::size_t rowBytes =
-        static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(f) * sizeof(Pixel);
-    for (int y = 0; y < picture->h; y++) {
-        const Uint16* in = PictureRow(picture, y);
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(f) * sizeof(Pixel);
+    for (int y = 0; y < h; y++) {
+        const Uint16* __restrict in = PictureRow(picture, y);
         Uint8* first = out + static_cast<std::ptrdiff_t>(y) * f * pitch;
-        Pixel* o = reinterpret_cast<Pixel*>(first);
-        for (int x = 0; x < picture->w; x++) {
+        Pixel* __restrict o = reinterpret_cast<Pixel*>(first);
+        for (int x = 0; x < w; x++) {
             const Pixel value = convert(in[x]);
             for (int k = 0; k < f; k++) {
-                *o++ = value;
+                o[x * f + k] = value;
             }
         }
         for (int r = 1; r < f; r++) {
@@ -96,13 +99,14 @@ void Enlarge(const SDL_Surface* picture, Uint8* out, int pitch, int factor, Conv
 // The same for displays of 3 bytes a pixel.
 template <typename Convert>
 void Enlarge3(const SDL_Surface* picture, Uint8* out, int pitch, int factor, Convert convert) {
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(factor) * 3;
-    for (int y = 0; y < picture->h; y++) {
-        const Uint16* in = PictureRow(picture, y);
+    const int w = picture->w;
+    const int h = picture->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(factor) * 3;
+    for (int y = 0; y < h; y++) {
+        const Uint16* __restrict in = PictureRow(picture, y);
         Uint8* first = out + static_cast<std::ptrdiff_t>(y) * factor * pitch;
-        Uint8* o = first;
-        for (int x = 0; x < picture->w; x++) {
+        Uint8* __restrict o = first;
+        for (int x = 0; x < w; x++) {
             const Uint32 value = convert(in[x]);
             for (int k = 0; k < factor; k++, o += 3) {
                 Write3(o, value);
@@ -196,7 +200,8 @@ void PresentPicture(const PresentFormat& format, const SDL_Surface* picture, SDL
     case PresentPath::CopyRows:
         if (factor == 1) {
             const std::size_t rowBytes = static_cast<std::size_t>(picture->w) * 2;
-            for (int y = 0; y < picture->h; y++) {
+            const int h = picture->h;
+            for (int y = 0; y < h; y++) {
                 std::memcpy(out + static_cast<std::ptrdiff_t>(y) * pitch, PictureRow(picture, y),
                             rowBytes);
             }
