@@ -66,10 +66,10 @@ wait_for_line() {
     return 1
 }
 
-# Starts our own X server, which picks a free display number itself (tests run side by
+# Starts our own X server (screen $1, by default 1024x768x24), which picks a free display number itself (tests run side by
 # side), and exports DISPLAY. Sets XVFB_PID; the caller's cleanup_hooks must end it.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
