@@ -4,7 +4,7 @@
 # for pixel (at the picture's 16-bit precision, as the two libraries widen colours to
 # 24 bits in their own ways); START clicked at its enlarged place starts a game with the pointer warped to
 # the enlarged (112, 100); the paddle takes the same places for the same picture positions
-# as at 1x; the pointer leaving the window pauses play. And a play frame of the replay
+# as at 1x; the pointer leaving the window pauses play; the window has its icon. And a play frame of the replay
 # tool, presented at 4, is its 1x picture enlarged.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/xvfb.bash"
@@ -75,6 +75,9 @@ convert "$WORK/ref.bmp" -sample 400% "$WORK/ref4.png"
 GAME_PID=$!
 window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
 wait_for_geometry 1280x960 "320 x 240 on 1920 x 1080"
+# The window's own icon: SDL 1.2 gives it as a pixmap, sdl12-compat as _NET_WM_ICON.
+xprop -id "$window" | grep -Eq '_NET_WM_ICON\(CARDINAL\)|bitmap id # to use for icon' ||
+    fail "the window has no icon"
 xdotool mousemove --window "$window" 40 40
 sleep 1
 shoot
