@@ -105,7 +105,7 @@ int SetDisplayFullScreen(bool fullScreen) {
     return SetMode(previous) ? 1 : -1;
 }
 
-int PresentDisplay() {
+int PutPictureOnDisplay() {
     SDL_Surface* surface = Display.Surface;
     if (!surface || !Display.Picture || surface != SDL_GetVideoSurface()) {
         return 0;
@@ -121,7 +121,7 @@ int PresentDisplay() {
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
-    return SDL_Flip(surface);
+    return 1;
 }
 
 void DisplayToPicture(int* x, int* y) {

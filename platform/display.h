@@ -35,8 +35,9 @@ SDL_Surface* OpenDisplay(int pictureW, int pictureH, bool fullScreen);
 // result is 1; -1 when neither could be set (SDL's error set); else 0.
 int SetDisplayFullScreen(bool fullScreen);
 
-// Converts and enlarges the picture onto the display and flips it: SDL_Flip's result.
-int PresentDisplay();
+// Converts and enlarges the picture onto the display, for the seam's PlatformFlip to flip
+// Display.Surface: 1 when done, 0 when there is no display, -1 when it could not be locked.
+int PutPictureOnDisplay();
 
 // A pointer position on the display to picture pixels (a position outside the picture
 // gives its nearest edge), and a picture position to the display.

@@ -2,38 +2,37 @@
 #include "platform/platform.h"
 
 #include "platform/display.h"
+#include "platform/sdl_input.h"
 
-Uint32 PlatformGetTicks() {
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+uint32_t PlatformGetTicks() {
     return SDL_GetTicks();
 }
-void PlatformDelay(Uint32 ms) {
+void PlatformDelay(uint32_t ms) {
     SDL_Delay(ms);
 }
 
 int PlatformFlip() {
-    return PresentDisplay();
+    const int put = PutPictureOnDisplay();
+    return put > 0 ? SDL_Flip(Display.Surface) : put;
 }
+void PlatformEndFrame() {}
 
-// Pointer positions reach the game in picture pixels, whatever the display's factor.
-static void MapToPicture(Uint16* x, Uint16* y) {
-    int px = *x, py = *y;
-    DisplayToPicture(&px, &py);
-    *x = static_cast<Uint16>(px);
-    *y = static_cast<Uint16>(py);
-}
-
-int PlatformPollEvent(SDL_Event* event) {
-    int result = SDL_PollEvent(event);
-    if (result && event->type == SDL_MOUSEMOTION) {
-        MapToPicture(&event->motion.x, &event->motion.y);
-    } else if (result && (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP)) {
-        MapToPicture(&event->button.x, &event->button.y);
+bool PlatformPollEvent(InputEvent* event) {
+    SDL_Event sdlEvent;
+    if (!SDL_PollEvent(&sdlEvent)) {
+        return false;
     }
-    return result;
+    *event = TranslateSdlEvent(sdlEvent);
+    return true;
 }
-Uint8 PlatformGetMouseState(int* x, int* y) {
+// The pointer reaches the game in picture pixels, whatever the display's factor; a warp
+// goes the other way.
+uint8_t PlatformGetMouseState(int* x, int* y) {
     int displayX = 0, displayY = 0;
-    Uint8 buttons = SDL_GetMouseState(&displayX, &displayY);
+    uint8_t buttons = SDL_GetMouseState(&displayX, &displayY);
     DisplayToPicture(&displayX, &displayY);
     if (x) {
         *x = displayX;
@@ -43,10 +42,10 @@ Uint8 PlatformGetMouseState(int* x, int* y) {
     }
     return buttons;
 }
-Uint8 PlatformGetAppState() {
-    return SDL_GetAppState();
+uint8_t PlatformGetAppState() {
+    return TranslateAppState(SDL_GetAppState());
 }
-void PlatformWarpMouse(Uint16 x, Uint16 y) {
+void PlatformWarpMouse(uint16_t x, uint16_t y) {
     int displayX = x, displayY = y;
     PictureToDisplay(&displayX, &displayY);
     SDL_WarpMouse(static_cast<Uint16>(displayX), static_cast<Uint16>(displayY));
@@ -55,7 +54,7 @@ int PlatformShowCursor(int toggle) {
     return SDL_ShowCursor(toggle);
 }
 
-int PlatformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
+int PlatformOpenAudio(int frequency, uint16_t format, int channels, int chunkSize) {
     return Mix_OpenAudio(frequency, format, channels, chunkSize);
 }
 int PlatformAllocateChannels(int count) {

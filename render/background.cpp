@@ -6,7 +6,7 @@
 #include "gfx/screen.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
-#include "platform/display.h"
+#include "platform/platform.h"
 #include "store/settings.h"
 
 namespace {
@@ -77,6 +77,6 @@ void DrawBackground() {
 
 void RefreshBackground() {
     DrawBackground();
-    PresentDisplay();
+    PlatformFlip();
     DrawBackground();
 }

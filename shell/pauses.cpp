@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "render/pace_frame.h"
 
 static void ShowPaused() {
     DrawText("PAUSED", 96, 114);
@@ -23,8 +24,8 @@ void RunFocusPause() {
     PaceFrame();
     PauseMusic();
     DrainEvents();
-    while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        SDL_Event dropped;
+    while (!(PlatformGetAppState() & FocusMouse)) {
+        InputEvent dropped;
         PlatformPollEvent(&dropped);
         PaceFrame();
     }
@@ -38,6 +39,6 @@ void RunKeyPause() {
     PaceFrame();
     PauseMusic();
     DrainEvents();
-    WaitForKey(SDLK_p);
+    WaitForKey(KeyP);
     Resume();
 }

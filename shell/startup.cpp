@@ -13,9 +13,9 @@
 #include "gfx/tint.h"
 #include "gfx/window_icon.h"
 #include "levels/level_data.h"
-#include "platform/display.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
+#include "platform/platform.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
 #include "store/settings.h"
@@ -33,7 +33,7 @@ void DrawFrameArt() {
         DrawFrameArtPiece(LeftWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        PresentDisplay();
+        PlatformFlip();
     }
 }
 

@@ -4,6 +4,7 @@
 // a replay that the factor leaves exactly as it was.
 #include "gfx/screen.h"
 #include "platform/display.h"
+#include "platform/platform.h"
 #include "tests/e2e_support.h"
 #include "tests/support/fixture.h"
 #include "tools/replay/player.h"
@@ -64,7 +65,7 @@ TEST_F(DisplayTest, WindowAtTheAskedFactorMapsThePointerBack) {
     EXPECT_EQ(Display.Surface->w, 960);
     EXPECT_EQ(Display.Surface->h, 720);
     PaintPicture();
-    ASSERT_EQ(PresentDisplay(), 0);
+    ASSERT_EQ(PlatformFlip(), 0);
     ExpectPresented(3, 0, 0);
     int x = 959, y = 719;
     DisplayToPicture(&x, &y);
@@ -88,7 +89,7 @@ TEST_F(DisplayTest, FullScreenCentresTheLargestFactorAndWBringsTheWindowBack) {
     EXPECT_EQ(Display.Placement.Y, 60);
     SDL_FillRect(Display.Surface, nullptr, 0xFFFF);
     PaintPicture();
-    ASSERT_EQ(PresentDisplay(), 0);
+    ASSERT_EQ(PlatformFlip(), 0);
     ExpectPresented(4, 320, 60);
     // The border maps to the picture's nearest edge.
     for (auto [dx, dy, px, py] :
@@ -105,7 +106,7 @@ TEST_F(DisplayTest, FullScreenCentresTheLargestFactorAndWBringsTheWindowBack) {
     EXPECT_EQ(Display.Surface->w, 1280);
     EXPECT_EQ(Display.Surface->h, 960);
     EXPECT_FALSE(Display.Surface->flags & SDL_FULLSCREEN);
-    ASSERT_EQ(PresentDisplay(), 0);
+    ASSERT_EQ(PlatformFlip(), 0);
     ExpectPresented(4, 0, 0);
     ASSERT_EQ(ToggleFullScreen(), 0);
     EXPECT_TRUE(Display.FullScreen);

@@ -1,3 +1,4 @@
+#include "game/frame_watch.h"
 #include "game/game_state.h"
 #include "platform/script.h"
 #include "shell/outer_loop.h"
@@ -159,6 +160,8 @@ TEST(ReplayHarness, TheFrameWatchReportsTheFirstBrokenInvariant) {
     EXPECT_EQ(FirstViolation(), nullptr);
 
     ScriptReset();
+    ResetFrameWatch();
+    WatchInvariants(true);
     ASSERT_EQ(StartUp(), 0);
     GameState.Lives = 100;
     Script.QuitAtFrame = 6;

@@ -1,0 +1,42 @@
+#include "platform/script_feed.h"
+
+#include "platform/input_event.h"
+#include "platform/script.h"
+
+ScriptFeedState ScriptFeed;
+
+// Slots of close requests after the recording before a P is sent along with them.
+constexpr size_t PauseReleaseAfter = 50;
+
+void ScriptFeedSlot() {
+    const std::vector<ScriptFeedFrame>& frames = ScriptFeed.Frames;
+    size_t slot = ScriptFeed.Next++;
+    if (slot < frames.size()) {
+        const ScriptFeedFrame& frame = frames[slot];
+        Script.MouseX = frame.MouseX;
+        Script.MouseY = frame.MouseY;
+        Script.MouseButtons = frame.Buttons;
+        Script.AppState = frame.AppState;
+        Script.Ticks += frame.WorkMs;
+        for (uint32_t e = frame.FirstEvent; e < frame.FirstEvent + frame.EventCount; e++) {
+            if (Script.Events.size() < ScriptQueueLimit) {
+                ScriptQueueEventAtFrame(Script.Frame, ScriptFeed.Events[e]);
+            }
+        }
+    } else if (slot <= frames.size() + static_cast<size_t>(ScriptFeed.Grace)) {
+        Script.AppState = FullFocus;
+        if (Script.Events.size() < ScriptQueueLimit) {
+            ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
+        }
+        // The P pause takes no close request: a recording that ends inside it is ended
+        // by a P after a while, and the next close request then reaches the game.
+        if (slot >= frames.size() + PauseReleaseAfter &&
+            Script.Events.size() + 2 <= ScriptQueueLimit) {
+            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYDOWN));
+            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYUP));
+        }
+    } else {
+        ScriptFeed.RanOut = true;
+        throw ScriptStopped{Script.Frame};
+    }
+}
