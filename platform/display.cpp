@@ -72,8 +72,10 @@ SDL_Surface* SetMode(bool fullScreen) {
             return nullptr;
         }
     }
-    // Both buffers of a double-buffered display get the black border.
-    Display.BorderClears = 2;
+    // Both buffers of a double-buffered display get the black border, where there is one.
+    const bool border =
+        w * Display.Placement.Factor < surface->w || h * Display.Placement.Factor < surface->h;
+    Display.BorderClears = border ? 2 : 0;
     return surface;
 }
 

@@ -64,6 +64,7 @@ TEST_F(DisplayTest, WindowAtTheAskedFactorMapsThePointerBack) {
     EXPECT_EQ(Screen->w, 320);
     EXPECT_EQ(Display.Surface->w, 960);
     EXPECT_EQ(Display.Surface->h, 720);
+    EXPECT_EQ(Display.BorderClears, 0) << "a window has no border to clear";
     PaintPicture();
     ASSERT_EQ(PlatformFlip(), 0);
     ExpectPresented(3, 0, 0);
@@ -87,6 +88,7 @@ TEST_F(DisplayTest, FullScreenCentresTheLargestFactorAndWBringsTheWindowBack) {
     EXPECT_EQ(Display.Placement.Factor, 4);
     EXPECT_EQ(Display.Placement.X, 320);
     EXPECT_EQ(Display.Placement.Y, 60);
+    EXPECT_EQ(Display.BorderClears, 2);
     SDL_FillRect(Display.Surface, nullptr, 0xFFFF);
     PaintPicture();
     ASSERT_EQ(PlatformFlip(), 0);
