@@ -3,16 +3,15 @@
 # AppStream metadata, the manual page, the copyright and the changelog. Installed under
 # /usr (the Debian package), the game and its launcher go to /usr/games as Debian's games
 # do; under any other prefix to bin/ and libexec/quenvarix/. Every generated file
-# installed is named here.
+# installed is named here, but for the music and the sound effects: tools/audio reads
+# their names from audio/sound_names.h.
 include(GNUInstallDirs)
 
 set(QUENVARIX_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/quenvarix)
 install(FILES ${QUENVARIX_RUN_DIR}/quenvarix.dat DESTINATION ${QUENVARIX_CONTENT_DIR})
-install(FILES ${QUENVARIX_RUN_DIR}/data/tune.mod DESTINATION ${QUENVARIX_CONTENT_DIR}/data)
-set(QUENVARIX_SOUND_FILES)
-foreach(name base brick1 brick2 brick3 explode1 bonus explode2 fire wall pickup warp)
-  list(APPEND QUENVARIX_SOUND_FILES ${QUENVARIX_RUN_DIR}/data/sounds/${name}.wav)
-endforeach()
+get_property(QUENVARIX_TUNE_FILE GLOBAL PROPERTY QUENVARIX_TUNE_FILE)
+install(FILES ${QUENVARIX_TUNE_FILE} DESTINATION ${QUENVARIX_CONTENT_DIR}/data)
+get_property(QUENVARIX_SOUND_FILES GLOBAL PROPERTY QUENVARIX_SOUND_FILES)
 install(FILES ${QUENVARIX_SOUND_FILES} DESTINATION ${QUENVARIX_CONTENT_DIR}/data/sounds)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/quenvarix.desktop

@@ -109,6 +109,7 @@ int SetDisplayFullScreen(bool fullScreen) {
 
 int PutPictureOnDisplay() {
     SDL_Surface* surface = Display.Surface;
+    // Guard: after SDL_Quit or a failed mode the surface kept here is no longer SDL's.
     if (!surface || !Display.Picture || surface != SDL_GetVideoSurface()) {
         return 0;
     }

@@ -4,7 +4,7 @@
 
 int WindowFactor(int desktopW, int desktopH, int pictureW, int pictureH) {
     int factor = 1;
-    // 64-bit products: a desktop of any size cannot overflow them.
+    // Guard: in 64 bits, so that a desktop of any size reported cannot overflow the products.
     while (factor < MaxScale &&
            static_cast<long long>(factor + 1) * pictureW * 10 <=
                static_cast<long long>(desktopW) * 9 &&

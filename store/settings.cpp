@@ -114,10 +114,12 @@ int SaveSettings() {
     EncodeSettingsFile(data);
     char tempName[64];
     std::snprintf(tempName, sizeof tempName, "%s.new", SettingsFileName);
+    // Guard: written in place, a crash or a full disk would destroy the old file.
     int fd = open(tempName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         return 1;
     }
+    // Guard: a short write or a failed sync would be reported as saved.
     bool written = WriteAll(fd, data, SettingsFileSize) && fsync(fd) == 0;
     written = (close(fd) == 0) && written;
     if (!written || std::rename(tempName, SettingsFileName) != 0) {
