@@ -33,6 +33,8 @@ foreach(doc quenvarix.6 changelog)
 endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${QUENVARIX_PACKAGING_OUT}/quenvarix.6.gz
   ${QUENVARIX_PACKAGING_OUT}/changelog.gz)
+# Built with the game's content, so that every build of the game can be installed.
+add_dependencies(content packaging_docs)
 install(FILES ${QUENVARIX_PACKAGING_OUT}/quenvarix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${QUENVARIX_PACKAGING_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quenvarix)
