@@ -14,6 +14,9 @@ void PlatformDelay(Uint32 ms);
 int PlatformFlip();
 
 // Input
+// Makes SIGHUP, SIGINT and SIGTERM quit requests: the next poll returns a quit event, as
+// for a window closed, so the program ends the way it ends then (saving where it saves).
+void PlatformCatchQuitSignals();
 int PlatformPollEvent(SDL_Event* event);
 Uint8 PlatformGetMouseState(int* x, int* y);
 Uint8 PlatformGetAppState();

@@ -193,6 +193,9 @@ int PlatformFlip() {
     return result;
 }
 
+// Scripted runs take their quit requests from the script alone.
+void PlatformCatchQuitSignals() {}
+
 int PlatformPollEvent(SDL_Event* event) {
     Script.Ticks += Script.TicksPerPoll;
     if (++Script.PollsSinceProgress > Script.PollBudget) {

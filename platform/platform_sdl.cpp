@@ -1,6 +1,8 @@
 // The real platform layer: straight calls into SDL and SDL_mixer.
 #include "platform/platform.h"
 
+#include <csignal>
+
 Uint32 PlatformGetTicks() {
     return SDL_GetTicks();
 }
@@ -12,7 +14,31 @@ int PlatformFlip() {
     return SDL_Flip(SDL_GetVideoSurface());
 }
 
+// Set by the signal handler, taken by the next poll.
+static volatile std::sig_atomic_t QuitSignalPending = 0;
+
+static void NoteQuitSignal(int) {
+    QuitSignalPending = 1;
+}
+
+void PlatformCatchQuitSignals() {
+    struct sigaction action = {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    const int quitSignals[] = {SIGHUP, SIGINT, SIGTERM};
+    for (int signal : quitSignals) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 int PlatformPollEvent(SDL_Event* event) {
+    if (QuitSignalPending) {
+        QuitSignalPending = 0;
+        *event = {};
+        event->type = SDL_QUIT;
+        return 1;
+    }
     return SDL_PollEvent(event);
 }
 Uint8 PlatformGetMouseState(int* x, int* y) {

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "shell/program_exit.h"
 
 static void ShowPaused() {
     DrawText("PAUSED", 96, 114);
@@ -16,20 +17,44 @@ static void Resume() {
     LastFrameTick = PlatformGetTicks();
 }
 
+// A quit request (window closed, SIGTERM, SIGHUP, SIGINT) ends a pause and the program,
+// with the settings saved, as it does during play.
+static void EndProgramOnQuit(int quitSeen) {
+    if (quitSeen) {
+        EndProgramFromPlay();
+    }
+}
+
 void RunFocusPause() {
     TraceStep(StepFocusPause);
     ShowPaused();
     PlatformShowCursor(1);
     PaceFrame();
     PauseMusic();
-    DrainEvents();
+    EndProgramOnQuit(DrainEvents());
     while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        SDL_Event dropped;
-        PlatformPollEvent(&dropped);
+        SDL_Event event;
+        EndProgramOnQuit(PlatformPollEvent(&event) && event.type == SDL_QUIT);
         PaceFrame();
     }
     Resume();
     PlatformShowCursor(0);
+}
+
+// Waits for a P, sleeping a little per pass, as WaitForKey does.
+static void WaitForPOrQuit() {
+    SDL_Event event;
+    for (;;) {
+        bool seen = false;
+        while (PlatformPollEvent(&event)) {
+            EndProgramOnQuit(event.type == SDL_QUIT);
+            seen = seen || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p);
+        }
+        if (seen) {
+            return;
+        }
+        PlatformDelay(1);
+    }
 }
 
 void RunKeyPause() {
@@ -37,7 +62,7 @@ void RunKeyPause() {
     ShowPaused();
     PaceFrame();
     PauseMusic();
-    DrainEvents();
-    WaitForKey(SDLK_p);
+    EndProgramOnQuit(DrainEvents());
+    WaitForPOrQuit();
     Resume();
 }

@@ -14,6 +14,7 @@
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
+#include "platform/platform.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
 #include "store/settings.h"
@@ -44,6 +45,7 @@ int StartUp() {
         std::atexit(SDL_Quit);
         exitHandlerSet = true;
     }
+    PlatformCatchQuitSignals();
     ResetProgramState();
     if (LoadSettings() != 0) {
         SetDefaultHighScores();

@@ -115,8 +115,12 @@ TEST(ReplayHarness, ARunThatDoesNotEndIsCutShort) {
     ReplayOptions options;
     options.Grace = 30;
     ReplayResult result;
-    Recording r = FromScript("frames 200\n0 move 120 184\n2 click\n10 move 120 150\n"
-                             "150 key p\n151 key p\n");
+    // A queue full of motion events holds the close requests back past the grace.
+    std::string script = "frames 200\n0 move 120 184\n2 click\n10 move 120 150\n";
+    for (int i = 0; i < 160; i++) {
+        script += std::to_string(190 + i / 16) + " motion\n"; // 16 a frame at most
+    }
+    Recording r = FromScript(script.c_str());
     EXPECT_FALSE(RunReplay(r, options, &result));
     EXPECT_FALSE(result.Ended);
     EXPECT_EQ(result.Failure, "the program did not end within 30 frames after the recording");

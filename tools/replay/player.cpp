@@ -95,9 +95,6 @@ SDL_Event MakeEvent(const RecordedEvent& e, const RecordedFrame& frame) {
     return event;
 }
 
-// Slots of close requests after the recording before a P is sent along with them.
-constexpr size_t PauseReleaseAfter = 50;
-
 [[noreturn]] void CutShort(const std::string& why) {
     Active.Result->Failure = why;
     throw ScriptStopped{Script.Frame};
@@ -125,13 +122,6 @@ void FeedNextFrame() {
         Script.AppState = FullFocus;
         if (Script.Events.size() < MaxQueuedEvents) {
             ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
-        }
-        // The P pause takes no close request: a recording that ends inside it is ended
-        // by a P after a while, and the next close request then reaches the game.
-        if (slot >= frames.size() + PauseReleaseAfter &&
-            Script.Events.size() + 2 <= MaxQueuedEvents) {
-            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYDOWN));
-            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYUP));
         }
     } else {
         CutShort("the program did not end within " + std::to_string(Active.Options->Grace) +
