@@ -164,7 +164,8 @@ TEST_F(StartUpTest, EscapeAndCloseSaveTheSettings) {
 TEST_F(StartUpTest, FailedSaveOnEscapeShowsSaveErrorAndWaitsForAKey) {
     std::string output;
     ASSERT_EQ(RunStartUp(&output), 0);
-    mkdir("Quenvarix.his.new", 0755); // the save cannot write its temporary file
+    // The file is a link into a directory that does not exist: the save cannot be written.
+    symlink("missing/Quenvarix.his", SettingsFileName);
     ScriptQueueKey(Script.Ticks + 40, SDLK_ESCAPE);
     ScriptQueueKey(Script.Ticks + 500, SDLK_SPACE);
     Script.TicksPerPoll = 1;
