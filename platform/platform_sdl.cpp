@@ -1,7 +1,12 @@
 // The real platform layer: straight calls into SDL and SDL_mixer.
 #include "platform/platform.h"
 
+#include "platform/sound_file_check.h"
+
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Uint32 PlatformGetTicks() {
     return SDL_GetTicks();
@@ -63,13 +68,47 @@ int PlatformAllocateChannels(int count) {
 int PlatformVolume(int channel, int volume) {
     return Mix_Volume(channel, volume);
 }
+// Reads the start of a sound file, opened without blocking so that a named pipe or a
+// device of that name cannot stop start-up; only a regular file is read. Returns false
+// when there is nothing to load.
+static bool ReadSoundHead(const char* path, unsigned char* head, size_t* headSize,
+                          uint64_t* fileSize) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info;
+    ssize_t got = -1;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        got = pread(fd, head, SoundHeadBytes, 0);
+        *fileSize = static_cast<uint64_t>(info.st_size);
+    }
+    close(fd);
+    *headSize = got > 0 ? static_cast<size_t>(got) : 0;
+    return got > 0;
+}
+
 Mix_Chunk* PlatformLoadWav(const char* path) {
+    unsigned char head[SoundHeadBytes];
+    size_t headSize = 0;
+    uint64_t fileSize = 0;
+    if (!ReadSoundHead(path, head, &headSize, &fileSize) ||
+        !WavHeaderIsPlayable(head, headSize, fileSize)) {
+        return nullptr;
+    }
     return Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
 }
 int PlatformPlayChannel(int channel, Mix_Chunk* chunk, int loops) {
     return Mix_PlayChannelTimed(channel, chunk, loops, -1);
 }
 Mix_Music* PlatformLoadMusic(const char* path) {
+    unsigned char head[SoundHeadBytes];
+    size_t headSize = 0;
+    uint64_t fileSize = 0;
+    if (!ReadSoundHead(path, head, &headSize, &fileSize) ||
+        !ModuleHeaderIsPlayable(head, headSize, fileSize)) {
+        return nullptr;
+    }
     return Mix_LoadMUS(path);
 }
 int PlatformPlayMusic(Mix_Music* music, int loops) {
