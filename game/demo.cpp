@@ -48,14 +48,14 @@ static void SteerDemoPaddle() {
 
 // Any key or mouse button ends the demo after this frame.
 static DemoOutcome TakeDemoEvent() {
-    SDL_Event event;
+    InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return DemoGoesOn;
     }
-    if (event.type == SDL_QUIT) {
+    if (event.Type == InputQuit) {
         return DemoQuitRequest;
     }
-    if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN) {
+    if (event.Type == InputKeyDown || event.Type == InputButtonDown) {
         FrameCounter = DemoLastFrame + 1;
     }
     return DemoGoesOn;

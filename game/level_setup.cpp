@@ -7,26 +7,26 @@
 #include "platform/platform.h"
 
 LevelChoiceEvent TakeLevelChoiceEvent() {
-    SDL_Event event;
+    InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return LevelChoiceNone;
     }
-    if (event.type == SDL_QUIT) {
+    if (event.Type == InputQuit) {
         return LevelChoiceQuit;
     }
-    if (event.type == SDL_KEYDOWN) {
-        switch (event.key.keysym.sym) {
-        case SDLK_LEFT:
+    if (event.Type == InputKeyDown) {
+        switch (event.Key) {
+        case KeyLeft:
             if (LevelIndex > FirstLevelIndex) {
                 LevelIndex--;
             }
             break;
-        case SDLK_RIGHT:
+        case KeyRight:
             if (LevelIndex < LastLevelIndex) {
                 LevelIndex++;
             }
             break;
-        case SDLK_ESCAPE:
+        case KeyEscape:
             GameState.WarpCheat = 0;
             break;
         default:
@@ -102,5 +102,5 @@ void ResetLevelPlayState() {
     g.LaunchTimer = LaunchWaitFrames;
     g.DemoAimOffset = 0;
 
-    PlatformWarpMouse(static_cast<Uint16>(g.PaddleX), PointerStartY);
+    PlatformWarpMouse(static_cast<uint16_t>(g.PaddleX), PointerStartY);
 }

@@ -17,24 +17,24 @@
 // The launch wait's one event: Space or a left click launches, Escape or a quit request
 // ends the program; anything else is dropped. Returns false when the program must end.
 static bool TakeLaunchEvent() {
-    SDL_Event event;
+    InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return true;
     }
-    switch (event.type) {
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_SPACE) {
+    switch (event.Type) {
+    case InputKeyDown:
+        if (event.Key == KeySpace) {
             GameState.LaunchTimer = 0;
-        } else if (event.key.keysym.sym == SDLK_ESCAPE) {
+        } else if (event.Key == KeyEscape) {
             return false;
         }
         break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
+    case InputButtonDown:
+        if (event.Button == LeftButton) {
             GameState.LaunchTimer = 0;
         }
         break;
-    case SDL_QUIT:
+    case InputQuit:
         return false;
     default:
         break;
@@ -84,7 +84,7 @@ PlayAction BeginPlayFrame() {
         UseLeftButton();
         TraceStep(StepLeftButton);
     }
-    if (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
+    if (!(PlatformGetAppState() & FocusMouse)) {
         return PlayFocusPause;
     }
     return PlayContinue;
@@ -95,18 +95,18 @@ PlayAction TakePlayerEvent() {
         return PlayContinue;
     }
     TraceStep(StepPlayerEvent);
-    SDL_Event event;
+    InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return PlayContinue;
     }
-    if (event.type == SDL_QUIT) {
+    if (event.Type == InputQuit) {
         return PlayEndProgram;
     }
-    if (event.type == SDL_KEYDOWN) {
-        if (event.key.keysym.sym == SDLK_p) {
+    if (event.Type == InputKeyDown) {
+        if (event.Key == KeyP) {
             return PlayPause;
         }
-        if (event.key.keysym.sym == SDLK_ESCAPE) {
+        if (event.Key == KeyEscape) {
             GameState.QuitRequested = 1;
         }
     }

@@ -10,14 +10,14 @@ void ReadMouse() {
     MouseButtons = PlatformGetMouseState(&MouseX, &MouseY) & 1;
 }
 
-int WaitForKey(int key) {
-    SDL_Event event;
+int WaitForKey(InputKey key) {
+    InputEvent event;
     for (;;) {
         bool seen = false;
         while (PlatformPollEvent(&event)) {
-            if (event.type == SDL_KEYDOWN && (key == 0 || event.key.keysym.sym == key)) {
+            if (event.Type == InputKeyDown && (key == AnyKey || event.Key == key)) {
                 seen = true;
-            } else if (key == 0 && event.type == SDL_QUIT) {
+            } else if (key == AnyKey && event.Type == InputQuit) {
                 return 1;
             }
         }
@@ -30,12 +30,12 @@ int WaitForKey(int key) {
 }
 
 int DrainEvents() {
-    SDL_Event event;
+    InputEvent event;
     while (PlatformPollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
+        if (event.Type == InputQuit) {
             return 1;
         }
-        if (event.type == SDL_KEYUP) {
+        if (event.Type == InputKeyUp) {
             PlatformPollEvent(&event);
             return 0;
         }

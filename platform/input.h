@@ -1,6 +1,8 @@
 // The mouse state and the event helpers shared by every loop.
 #pragma once
 
+#include "platform/input_event.h"
+
 // Last mouse position in screen pixels of the current mode, and the left button (bit 0).
 extern int MouseX;
 extern int MouseY;
@@ -9,9 +11,12 @@ extern int MouseButtons;
 // Reads the mouse into MouseX, MouseY and MouseButtons.
 void ReadMouse();
 
-// Spins until the key (0: any key) is pressed. Returns 1 when a quit event ended an
+// WaitForKey's argument for a wait that any key ends.
+constexpr InputKey AnyKey = KeyUnknown;
+
+// Spins until the key (AnyKey: any key) is pressed. Returns 1 when a quit event ended an
 // any-key wait, else 0. Callers do not act on the result.
-int WaitForKey(int key);
+int WaitForKey(InputKey key);
 
 // Drops pending events. Returns 1 when it stopped at a quit event, else 0.
 int DrainEvents();

@@ -3,17 +3,17 @@
 #include "platform/platform.h"
 
 float SpeedFactor = 1.0f;
-Uint32 LastFrameTick = 0;
+uint32_t LastFrameTick = 0;
 
-void PaceFrame() {
-    Uint32 now = PlatformGetTicks();
+void HoldFrameSlot() {
+    uint32_t now = PlatformGetTicks();
     // Unsigned difference: correct across the 49-day wrap of the tick counter.
-    Uint32 elapsed = now - LastFrameTick;
+    uint32_t elapsed = now - LastFrameTick;
     if (elapsed <= FrameSlotMs - 1) {
         PlatformDelay(FrameSlotMs - elapsed);
         LastFrameTick += FrameSlotMs;
         SpeedFactor = 1.0f;
-    } else if (static_cast<Sint32>(elapsed) < 0) {
+    } else if (static_cast<int32_t>(elapsed) < 0) {
         // The clock stepped backwards: restart the schedule without a speed jump.
         LastFrameTick = now;
         SpeedFactor = 1.0f;
@@ -21,5 +21,4 @@ void PaceFrame() {
         LastFrameTick = now;
         SpeedFactor = static_cast<float>(elapsed) / 18.0f;
     }
-    PlatformFlip();
 }

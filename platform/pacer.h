@@ -1,13 +1,15 @@
-// Holds every drawn frame to a 20 ms slot (50 frames per second) and presents it.
+// Holds every drawn frame to a 20 ms slot (50 frames per second) and sets the movement
+// scale for the next one. PaceFrame (render/pace_frame.h) then presents the frame.
 #pragma once
 
-#include <SDL.h>
+#include <cstdint>
 
-constexpr Uint32 FrameSlotMs = 20;
+constexpr uint32_t FrameSlotMs = 20;
 
 // Movement scale for the next frame: 1.0 on time, elapsed / 18 after a late frame.
 extern float SpeedFactor;
 // Start of the current frame slot, in SDL ticks; 0 at program start.
-extern Uint32 LastFrameTick;
+extern uint32_t LastFrameTick;
 
-void PaceFrame();
+// Waits out the rest of the slot, or after a late frame restarts the schedule.
+void HoldFrameSlot();

@@ -1,30 +1,43 @@
 // The one seam between the game and the outside world's time, input and audio.
 // The game binary links the real SDL implementation (platform_sdl.cpp); tests link a
 // scripted one with a virtual clock, queued events, a settable mouse and a sound log.
+// Nothing here names an SDL type but the mixer's chunk and music handles.
 #pragma once
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/input_event.h"
+
+#include <cstdint>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 // Time
-Uint32 PlatformGetTicks();
-void PlatformDelay(Uint32 ms);
+uint32_t PlatformGetTicks();
+void PlatformDelay(uint32_t ms);
 
-// Presents the display surface (SDL_Flip of the current video surface).
+// Presents the display surface. Every picture the program shows reaches the display
+// here, the frames of its loops and the extra presentations that fill both buffers.
 int PlatformFlip();
 
-// Input
+// Ends one frame of the program's loops, after its picture is presented. The real seam
+// has nothing to do here; the scripted one counts the frame, and the input that falls
+// due by frames arrives.
+void PlatformEndFrame();
+
 // Makes SIGHUP, SIGINT and SIGTERM quit requests: the next poll returns a quit event, as
 // for a window closed, so the program ends the way it ends then (saving where it saves).
 void PlatformCatchQuitSignals();
-int PlatformPollEvent(SDL_Event* event);
-Uint8 PlatformGetMouseState(int* x, int* y);
-Uint8 PlatformGetAppState();
-void PlatformWarpMouse(Uint16 x, Uint16 y);
+
+// Input: the next pending event as the game's own record (false when none is pending);
+// the mouse (bit 0 of the result: the left button held); the focus bits.
+bool PlatformPollEvent(InputEvent* event);
+uint8_t PlatformGetMouseState(int* x, int* y);
+uint8_t PlatformGetAppState();
+void PlatformWarpMouse(uint16_t x, uint16_t y);
 int PlatformShowCursor(int toggle);
 
 // Audio
-int PlatformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize);
+int PlatformOpenAudio(int frequency, uint16_t format, int channels, int chunkSize);
 int PlatformAllocateChannels(int count);
 int PlatformVolume(int channel, int volume);
 Mix_Chunk* PlatformLoadWav(const char* path);

@@ -2,6 +2,11 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/script_feed.h"
+#include "platform/script_pictures.h"
+#include "platform/sdl_input.h"
+
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +34,8 @@ void ScriptReset() {
     Script.Events.reserve(1024);
     FakeChunkCount = 0;
     LoadedCount = 0;
+    ScriptFeed = ScriptFeedState();
+    ScriptPictures = ScriptPicturesState();
 }
 
 static void Stop(const char* why) {
@@ -156,13 +163,13 @@ static void Log(std::string_view call, std::string_view name, int channel, int l
     Script.Audio.push_back({call, name, channel, loops, Script.Frame});
 }
 
-Uint32 PlatformGetTicks() {
+uint32_t PlatformGetTicks() {
     return Script.Ticks;
 }
 
 // A frame slot of input lasts 20 ms: the pacer waits at most that long per frame, so any
 // longer wait without a frame (a key wait) lets the input of further frames arrive.
-void PlatformDelay(Uint32 ms) {
+void PlatformDelay(uint32_t ms) {
     if (Script.RecordDelays) {
         Script.Delays.push_back(ms);
     }
@@ -171,11 +178,20 @@ void PlatformDelay(Uint32 ms) {
     Script.DelaySinceFlip += ms;
     while (Script.DelaySinceFlip > FrameSlotMs) {
         Script.DelaySinceFlip -= FrameSlotMs;
-        ScriptWaitSlotPassed();
+        if (ScriptFeed.On) {
+            ScriptFeedSlot();
+        }
     }
 }
 
+// Every presentation, a frame's or an extra one; only PlatformEndFrame counts frames.
 int PlatformFlip() {
+    Script.Presents++;
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    return screen ? SDL_Flip(screen) : 0;
+}
+
+void PlatformEndFrame() {
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
     Script.DelaySinceFlip = 0;
@@ -183,20 +199,21 @@ int PlatformFlip() {
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");
     }
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    int result = screen ? SDL_Flip(screen) : 0;
     ApplyTimelines();
-    ScriptFramePresented();
+    TakePictureIfChosen();
+    if (ScriptFeed.On) {
+        ScriptFeedSlot();
+    }
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
         throw ScriptStopped{Script.Frame};
     }
-    return result;
 }
 
 // Scripted runs take their quit requests from the script alone.
 void PlatformCatchQuitSignals() {}
 
-int PlatformPollEvent(SDL_Event* event) {
+// Queued events are SDL events, handed up through the real seam's translation.
+bool PlatformPollEvent(InputEvent* event) {
     Script.Ticks += Script.TicksPerPoll;
     if (++Script.PollsSinceProgress > Script.PollBudget) {
         Stop("poll budget spent: a wait loop spins with no scripted input to end it");
@@ -205,20 +222,20 @@ int PlatformPollEvent(SDL_Event* event) {
     if (!Script.Events.empty()) {
         const ScriptEvent& next = Script.Events.front();
         if (next.AtFrame <= Script.Frame && next.AtTick <= Script.Ticks) {
-            *event = next.Event;
+            *event = TranslateSdlEvent(next.Event);
             Script.Events.erase(Script.Events.begin());
-            return 1;
+            return true;
         }
     }
     if ((Script.QuitAtTick != 0 && Script.Ticks >= Script.QuitAtTick) ||
         (Script.QuitAtFrame != 0 && Script.Frame >= Script.QuitAtFrame)) {
-        *event = ScriptQuitEvent();
-        return 1;
+        *event = TranslateSdlEvent(ScriptQuitEvent());
+        return true;
     }
-    return 0;
+    return false;
 }
 
-Uint8 PlatformGetMouseState(int* x, int* y) {
+uint8_t PlatformGetMouseState(int* x, int* y) {
     ApplyTimelines();
     if (x) {
         *x = Script.MouseX;
@@ -229,12 +246,12 @@ Uint8 PlatformGetMouseState(int* x, int* y) {
     return Script.MouseButtons;
 }
 
-Uint8 PlatformGetAppState() {
+uint8_t PlatformGetAppState() {
     ApplyTimelines();
-    return Script.AppState;
+    return TranslateAppState(Script.AppState);
 }
 
-void PlatformWarpMouse(Uint16 x, Uint16 y) {
+void PlatformWarpMouse(uint16_t x, uint16_t y) {
     Script.MouseX = x;
     Script.MouseY = y;
 }
@@ -246,7 +263,7 @@ int PlatformShowCursor(int toggle) {
     return Script.CursorShown;
 }
 
-int PlatformOpenAudio(int, Uint16, int, int) {
+int PlatformOpenAudio(int, uint16_t, int, int) {
     Log("OpenAudio", "", 0, 0);
     return Script.OpenAudioResult;
 }

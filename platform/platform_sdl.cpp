@@ -1,23 +1,27 @@
 // The real platform layer: straight calls into SDL and SDL_mixer.
 #include "platform/platform.h"
 
+#include "platform/sdl_input.h"
 #include "platform/sound_file_check.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-Uint32 PlatformGetTicks() {
+uint32_t PlatformGetTicks() {
     return SDL_GetTicks();
 }
-void PlatformDelay(Uint32 ms) {
+void PlatformDelay(uint32_t ms) {
     SDL_Delay(ms);
 }
 
 int PlatformFlip() {
     return SDL_Flip(SDL_GetVideoSurface());
 }
+void PlatformEndFrame() {}
 
 // Set by the signal handler, taken by the next poll.
 static volatile std::sig_atomic_t QuitSignalPending = 0;
@@ -37,29 +41,34 @@ void PlatformCatchQuitSignals() {
     }
 }
 
-int PlatformPollEvent(SDL_Event* event) {
+bool PlatformPollEvent(InputEvent* event) {
     if (QuitSignalPending) {
         QuitSignalPending = 0;
         *event = {};
-        event->type = SDL_QUIT;
-        return 1;
+        event->Type = InputQuit;
+        return true;
     }
-    return SDL_PollEvent(event);
+    SDL_Event sdlEvent;
+    if (!SDL_PollEvent(&sdlEvent)) {
+        return false;
+    }
+    *event = TranslateSdlEvent(sdlEvent);
+    return true;
 }
-Uint8 PlatformGetMouseState(int* x, int* y) {
+uint8_t PlatformGetMouseState(int* x, int* y) {
     return SDL_GetMouseState(x, y);
 }
-Uint8 PlatformGetAppState() {
-    return SDL_GetAppState();
+uint8_t PlatformGetAppState() {
+    return TranslateAppState(SDL_GetAppState());
 }
-void PlatformWarpMouse(Uint16 x, Uint16 y) {
+void PlatformWarpMouse(uint16_t x, uint16_t y) {
     SDL_WarpMouse(x, y);
 }
 int PlatformShowCursor(int toggle) {
     return SDL_ShowCursor(toggle);
 }
 
-int PlatformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
+int PlatformOpenAudio(int frequency, uint16_t format, int channels, int chunkSize) {
     return Mix_OpenAudio(frequency, format, channels, chunkSize);
 }
 int PlatformAllocateChannels(int count) {

@@ -2,16 +2,17 @@
 // SDL's own time, input and audio: a virtual clock, timelines of events, mouse and focus
 // (each entry due at a virtual tick or at a frame), and a log of every audio call.
 //
-// A frame is one PaceFrame: the scripted PlatformFlip counts them. Entries due at frame
-// N take effect once N frames have been presented, so an entry at frame 0 is there from
+// A frame is one PlatformEndFrame, which PaceFrame calls after presenting: the extra
+// presentations that fill both buffers go through PlatformFlip too, but are counted in
+// Presents only, so the frames and their input keep their numbers. Entries due at frame
+// N take effect once N frames have ended, so an entry at frame 0 is there from
 // the start. Every poll loop is bounded: PollBudget polls without a frame or a delay, or
 // FrameBudget frames in all, stop the process with a message instead of hanging.
 //
-// Per-frame work without callbacks: the scripted PlatformFlip calls ScriptFramePresented
-// after every presentation, and PlatformDelay calls ScriptWaitSlotPassed for every further
-// 20 ms that a wait goes on without presenting a frame. The replay driver that is linked
-// with this layer (tools/replay/player.cpp) defines both: it feeds a recording's input,
-// takes the checksums and checks the game's invariants there.
+// What the replay tool needs is held here too, behind its own headers: the recording's
+// input fed slot by slot (script_feed.h) and pictures of chosen frames
+// (script_pictures.h). The checksums and invariant checks of every frame are taken above
+// the seam, where the game's state is seen (game/frame_watch.h).
 #pragma once
 
 #include <SDL.h>
@@ -46,7 +47,8 @@ struct ScriptFocus {
 
 struct ScriptState {
     Uint32 Ticks = 0;
-    int Frame = 0;                   // PaceFrame presentations so far
+    int Frame = 0;                   // frames ended so far (PlatformEndFrame)
+    int Presents = 0;                // presentations so far, of frames and extra ones
     bool RecordDelays = true;        // keep every PlatformDelay in Delays
     std::vector<Uint32> Delays;      // every PlatformDelay, in order
     std::vector<ScriptEvent> Events; // pending, in the order they become due
@@ -70,15 +72,11 @@ struct ScriptState {
     Uint32 DelaySinceFlip = 0;
 };
 
-// Thrown by the scripted PlatformFlip at StopAtFrame, and by the replay driver when a run
-// has to be cut short; the test or driver that started the run catches it.
+// Thrown by the scripted PlatformEndFrame at StopAtFrame, and by the feed when a run has
+// to be cut short; the test or driver that started the run catches it.
 struct ScriptStopped {
     int Frame;
 };
-
-// Defined by the replay driver; see above.
-void ScriptFramePresented();
-void ScriptWaitSlotPassed();
 
 extern ScriptState Script;
 

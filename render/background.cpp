@@ -6,6 +6,7 @@
 #include "gfx/screen.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
+#include "platform/platform.h"
 #include "store/settings.h"
 
 namespace {
@@ -76,6 +77,6 @@ void DrawBackground() {
 
 void RefreshBackground() {
     DrawBackground();
-    SDL_Flip(Screen);
+    PlatformFlip();
     DrawBackground();
 }

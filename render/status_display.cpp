@@ -9,6 +9,7 @@
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 #include "render/background.h"
+#include "render/pace_frame.h"
 
 #include <climits>
 

@@ -1,22 +1,33 @@
 #!/usr/bin/env python3
 """Fails when an include in the game's source tree points up or sideways across its
-layers, or when a call on time, input or audio bypasses the platform seam.
+layers, when a call on time, input, audio or the display bypasses the platform seam,
+when SDL's event vocabulary is used above the seam or game/ includes an SDL header, and,
+given the build's object files, when a lower folder calls a function that only a higher
+folder (or tools/) defines.
 
 Layers, bottom to top: platform/ < gfx/ < store/, levels/, audio/ < game/ < render/ <
-shell/. A file may include its own folder and any folder of a lower layer."""
+shell/. A file may include its own folder and any folder of a lower layer.
+
+usage: check-layers.py SOURCE_DIR [--objects OBJECT...]"""
 import pathlib
 import re
+import subprocess
 import sys
 
 LAYERS = {"platform": 0, "gfx": 1, "store": 2, "levels": 2, "audio": 2, "game": 3,
           "render": 4, "shell": 5}
-SEAM = {"platform/platform_sdl.cpp"}
+ABOVE_ALL = 99  # tools/ and anything else outside the layers
+SEAM = {"platform/platform_sdl.cpp", "platform/platform_script.cpp"}
 SEAM_CALLS = re.compile(r"\b(SDL_GetTicks|SDL_Delay|SDL_PollEvent|SDL_GetMouseState|"
-                        r"SDL_GetAppState|SDL_WarpMouse|Mix_\w+)\s*\(")
+                        r"SDL_GetAppState|SDL_WarpMouse|SDL_Flip|Mix_\w+)\s*\(")
+# SDL's input vocabulary: above the seam the game reads its own input records.
+SDL_EVENTS = re.compile(r"\b(SDL_Event|SDL_KEY(?:DOWN|UP)|SDL_MOUSE[A-Z]+|SDL_ACTIVEEVENT|"
+                        r"SDL_QUIT|SDLK_\w+|SDL_APP\w+|SDL_BUTTON\w*|keysym)\b")
+SDL_INCLUDE = re.compile(r"^\s*#\s*include\s*<(SDL[^>]*)>", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
-def check(root):
+def check_sources(root):
     faults = []
     for folder, rank in LAYERS.items():
         for path in sorted((root / folder).glob("*")):
@@ -33,18 +44,77 @@ def check(root):
                 elif LAYERS[top] >= rank:
                     way = "up" if LAYERS[top] > rank else "sideways"
                     faults.append(f"{name}: includes {target}, {way} from {folder}/")
+            code = re.sub(r"//[^\n]*", "", text)
             if name not in SEAM:
-                code = re.sub(r"//[^\n]*", "", text)
                 for call in SEAM_CALLS.findall(code):
                     faults.append(f"{name}: calls {call} outside the platform seam")
+            if folder != "platform":
+                for word in sorted(set(SDL_EVENTS.findall(code))):
+                    faults.append(f"{name}: uses SDL's {word} above the seam")
+            if folder == "game":
+                for header in SDL_INCLUDE.findall(text):
+                    faults.append(f"{name}: includes <{header}>; game/ uses no SDL type")
     return faults
 
 
+def folder_of(obj):
+    """The source folder of a build's object file, from the path under its target's
+    CMakeFiles/NAME.dir/."""
+    parts = pathlib.Path(obj).parts
+    for i, part in enumerate(parts):
+        if part.endswith(".dir") and i + 1 < len(parts):
+            return parts[i + 1]
+    return ""
+
+
+def check_objects(objects):
+    """A lower folder may call only functions that its own folder or a lower one defines;
+    a symbol no object defines (SDL, the C++ library) is not the layers' concern."""
+    out = subprocess.run(["nm", "-P", "-A"] + objects, check=True, capture_output=True,
+                         text=True).stdout
+    defined = {}  # symbol -> folders whose objects define it
+    wanted = []  # (folder, object, symbol)
+    for line in out.splitlines():
+        head, _, rest = line.rpartition(": ")
+        fields = rest.split()
+        if len(fields) < 2:
+            continue
+        symbol, kind = fields[0], fields[1]
+        folder = folder_of(head)
+        if kind == "U":
+            wanted.append((folder, head, symbol))
+        elif kind in ("T", "D", "B", "R", "W", "V", "G", "S", "u"):
+            defined.setdefault(symbol, set()).add(folder)
+    faults = set()
+    for folder, obj, symbol in wanted:
+        rank = LAYERS.get(folder)
+        where = defined.get(symbol)
+        if rank is None or not where:
+            continue
+        if all(LAYERS.get(f, ABOVE_ALL) > rank for f in where):
+            faults.add((folder, pathlib.Path(obj).name, symbol, ", ".join(sorted(where))))
+    if not faults:
+        return []
+    names = subprocess.run(["c++filt"], input="\n".join(f[2] for f in sorted(faults)),
+                           capture_output=True, text=True).stdout.splitlines()
+    return [f"{folder}/{obj}: uses {name}, defined only in {where}/ above {folder}/"
+            for (folder, obj, _, where), name in zip(sorted(faults), names)]
+
+
 if __name__ == "__main__":
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    faults = check(root)
+    args = sys.argv[1:]
+    objects = []
+    if "--objects" in args:
+        at = args.index("--objects")
+        objects = args[at + 1:]
+        args = args[:at]
+    root = pathlib.Path(args[0] if args else ".")
+    faults = check_sources(root)
+    if objects:
+        faults += check_objects(objects)
     for fault in faults:
         print(fault)
     if faults:
         sys.exit(1)
-    print("layers: every include points down, every seam call goes through platform/")
+    print("layers: every include and call points down, every seam call goes through "
+          "platform/, and SDL's events stay below the game")

@@ -1,20 +1,8 @@
 // The front end: the title entry and the loop of the title, high-score, credits and
-// options screens, until a game or a demo follows.
+// options screens, until a game or a demo follows. Its state: shell/front_end_state.h.
 #pragma once
 
-enum FrontScreenId { FrontTitle, FrontHighScores, FrontCredits, FrontOptions };
-
-extern int IdleFrames;            // frames since the last input event of any kind
-extern FrontScreenId FrontScreen; // the screen shown this frame
-extern int HoverItem;             // title: 1 OPTIONS, 2 START; options: 1-6 the rows, 7 OK; 0 none
-extern int ClickPending;          // a left-button press arrived this frame
-extern int StartAnim;             // 0, or frames since START was chosen (1-16)
-extern int OptionsAnim; // 0, or frames since OPTIONS was chosen; 16 while options are open
-extern int OkAnim;      // 0, or frames since OK was chosen (1-16)
-
-constexpr int DemoIdleFrames = 900; // 18 seconds without input start the demo
-constexpr int ScreenPeriodFrames = 200;
-constexpr int ChoiceFrames = 15; // a chosen button collapses over this many frames
+#include "shell/front_end_state.h"
 
 // Resets the counters and the scroll, shows the cursor, tints the sheet for level 0 and
 // redraws the right and top walls into both buffers.
@@ -26,6 +14,3 @@ void RunFrontEndFrame();
 // The title entry, then frames until START (or the c key) has collapsed or the idle
 // demo is due. Escape and a window close end the program after saving the settings.
 void RunFrontEnd();
-
-// The front end's counters back to their program-start values.
-void ResetFrontEndState();

@@ -8,9 +8,9 @@
 #include "gfx/text.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "platform/pacer.h"
 #include "render/background.h"
 #include "render/brick_field.h"
+#include "render/pace_frame.h"
 #include "render/status_display.h"
 #include "shell/program_exit.h"
 

@@ -5,9 +5,9 @@
 #include "game/game_state.h"
 #include "gfx/text.h"
 #include "platform/input.h"
-#include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/background.h"
+#include "render/pace_frame.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
@@ -97,23 +97,23 @@ void RunNameEntry() {
     NameByte(0) = 'A';
     EntryActive = 1;
     while (EntryActive) {
-        SDL_Event event;
+        InputEvent event;
         if (!PlatformPollEvent(&event)) {
             DrawNamingFrame();
             continue;
         }
-        switch (event.type) {
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) {
+        switch (event.Type) {
+        case InputKeyDown:
+            if (event.Key == KeyEscape) {
                 EntryActive = 0;
             }
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == 1) {
+        case InputButtonDown:
+            if (event.Button == LeftButton) {
                 FixCharacter();
             }
             break;
-        case SDL_QUIT:
+        case InputQuit:
             SaveAndEndProgram();
         default:
             FollowPointer();

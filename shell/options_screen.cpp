@@ -6,16 +6,15 @@
 #include "audio/sound.h"
 #include "game/game_state.h"
 #include "gfx/blit.h"
-#include "gfx/hit_test.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/text.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "platform/input.h"
+#include "platform/platform.h"
 #include "render/status_display.h"
 #include "render/wall_pieces.h"
-#include "shell/front_end.h"
+#include "shell/front_end_state.h"
 #include "shell/program_exit.h"
 #include "store/settings.h"
 
@@ -49,7 +48,7 @@ void RedrawFrameAndPanel() {
         DrawFrameArtPiece(TopWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        SDL_Flip(Screen);
+        PlatformFlip();
     }
 }
 
@@ -68,7 +67,9 @@ void ReopenScreen(int row, int32_t previous) {
     RedrawFrameAndPanel();
 }
 
-void Toggle(int row) {
+} // namespace
+
+void ToggleOption(int row) {
     int32_t& field = Field(row);
     int32_t previous = field;
     switch (row) {
@@ -93,8 +94,6 @@ void Toggle(int row) {
     }
 }
 
-} // namespace
-
 int32_t FlipOption(int32_t value) {
     // In 64 bits: |INT32_MIN - 1| does not fit in 32, and stays on as the largest value.
     int64_t flipped = std::llabs(static_cast<int64_t>(value) - 1);
@@ -105,28 +104,11 @@ const char* OptionLabel(int row) {
     return Field(row) != 0 ? Rows[row - 1].On : Rows[row - 1].Off;
 }
 
-void RunOptionsScreen() {
-    ReadMouse();
-    for (int row = 1; row <= OptionRows && HoverItem == 0; row++) {
-        if (MouseInRect(32, OptionRowY(row), 180, 20)) {
-            HoverItem = row;
-        }
-    }
-    if (HoverItem == 0 && MouseInRect(92, 210, 64, 20)) {
-        HoverItem = OptionOkItem;
-    }
-    if (ClickPending) {
-        if (HoverItem >= 1 && HoverItem <= OptionRows) {
-            Toggle(HoverItem);
-        } else if (HoverItem == OptionOkItem) {
-            OkAnim = 1;
-        }
-    }
-    if (OkAnim != 0) {
-        OkAnim++;
-    }
+void DrawOptionsScreen() {
+    const FrontEndRecord& f = FrontEnd;
     for (int row = 1; row <= OptionRows; row++) {
-        DrawButton(32, OptionRowY(row), 180, OptionLabel(row), 20, HoverItem == row, 0);
+        DrawButton(OptionRowX, OptionRowY(row), OptionRowW, OptionLabel(row), 20,
+                   f.Hover == OptionRowItem(row), 0);
     }
-    DrawButton(92, 210, 64, " OK ", 4, HoverItem == OptionOkItem, OkAnim);
+    DrawButton(OptionOkX, OptionOkY, OptionOkW, " OK ", 4, f.Hover == OkButton, f.OkAnim);
 }

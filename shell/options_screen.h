@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-constexpr int OptionRows = 6;
-constexpr int OptionOkItem = 7;
+// The rows and OK, in logical pixels.
+constexpr int OptionRowX = 32, OptionRowW = 180, OptionRowH = 20;
+constexpr int OptionOkX = 92, OptionOkY = 210, OptionOkW = 64, OptionOkH = 20;
 
 // Row n (1-6): its top edge, and its label for the field's current value.
 constexpr int OptionRowY(int row) {
@@ -15,5 +16,9 @@ const char* OptionLabel(int row);
 // A flipped option: |v - 1|, so 0 and 1 swap and any other value stays on.
 int32_t FlipOption(int32_t value);
 
-// Draws the rows and OK and acts on the frame's click.
-void RunOptionsScreen();
+// Flips row n's option with what goes with it: the confirmation sound, the music, or a
+// screen reopened in the new mode.
+void ToggleOption(int row);
+
+// Draws the rows and OK with the hover and the collapse decided for this frame.
+void DrawOptionsScreen();

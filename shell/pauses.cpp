@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "render/pace_frame.h"
 #include "shell/program_exit.h"
 
 static void ShowPaused() {
@@ -32,9 +33,9 @@ void RunFocusPause() {
     PaceFrame();
     PauseMusic();
     EndProgramOnQuit(DrainEvents());
-    while (!(PlatformGetAppState() & SDL_APPMOUSEFOCUS)) {
-        SDL_Event event;
-        EndProgramOnQuit(PlatformPollEvent(&event) && event.type == SDL_QUIT);
+    while (!(PlatformGetAppState() & FocusMouse)) {
+        InputEvent event;
+        EndProgramOnQuit(PlatformPollEvent(&event) && event.Type == InputQuit);
         PaceFrame();
     }
     Resume();
@@ -43,12 +44,12 @@ void RunFocusPause() {
 
 // Waits for a P, sleeping a little per pass, as WaitForKey does.
 static void WaitForPOrQuit() {
-    SDL_Event event;
+    InputEvent event;
     for (;;) {
         bool seen = false;
         while (PlatformPollEvent(&event)) {
-            EndProgramOnQuit(event.type == SDL_QUIT);
-            seen = seen || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p);
+            EndProgramOnQuit(event.Type == InputQuit);
+            seen = seen || (event.Type == InputKeyDown && event.Key == KeyP);
         }
         if (seen) {
             return;

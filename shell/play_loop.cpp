@@ -8,6 +8,7 @@
 #include "levels/level_data.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "render/pace_frame.h"
 #include "render/play_frame_drawing.h"
 #include "render/status_display.h"
 #include "shell/level_choice.h"
@@ -53,9 +54,9 @@ void CompleteLevel() {
         DrawText("  CONGRATULATIONS!  ", 36, 80);
         DrawText("ALL LEVELS COMPLETED", 36, 120);
         DrawText("RESTARTING FASTER...", 36, 140);
-        PlatformFlip();
+        PresentFrame();
         DrainEvents();
-        WaitForKey(0);
+        WaitForKey(AnyKey);
         LevelIndex = 0;
         GameState.LapCount++;
     }

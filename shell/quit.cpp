@@ -4,13 +4,14 @@
 #include "gfx/screen.h"
 #include "gfx/text.h"
 #include "platform/input.h"
+#include "platform/platform.h"
 #include "store/settings.h"
 
 void SaveSettingsOrShowError() {
     if (SaveSettings() != 0) {
         DrawText("SAVE ERROR", 80, 120);
-        SDL_Flip(Screen);
-        WaitForKey(0);
+        PlatformFlip();
+        WaitForKey(AnyKey);
     }
 }
 

@@ -32,7 +32,7 @@ void DrawFrameArt() {
         DrawFrameArtPiece(LeftWall);
         DrawFrameArtPiece(RightWallAndPanel);
         DrawPanelFigures();
-        SDL_Flip(Screen);
+        PlatformFlip();
     }
 }
 

@@ -4,5 +4,13 @@
 constexpr const char* TitleNotice = "(C) 2026 THE QUENVARIX TEAM";
 constexpr const char* TitleVersion = "VERSION 1.0 - CLICK START TO PLAY";
 
-// Draws the title over this frame's background and acts on the frame's click.
-void RunTitleScreen();
+// The two buttons, in logical pixels.
+constexpr int TitleOptionsX = 80, TitleOptionsY = 150;
+constexpr int TitleStartX = 80, TitleStartY = 174;
+constexpr int TitleButtonW = 80, TitleButtonH = 20;
+
+// The logo, rolled up by the OPTIONS collapse so far, and the two text lines.
+void DrawTitleTop();
+
+// OPTIONS and START, with the hover and the collapse decided for this frame.
+void DrawTitleButtons();

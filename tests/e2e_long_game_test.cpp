@@ -1,3 +1,4 @@
+#include "game/frame_watch.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
 #include "gfx/text.h"
@@ -8,7 +9,6 @@
 #include "shell/play_loop.h"
 #include "shell/startup.h"
 #include "tests/support/fixture.h"
-#include "tools/replay/player.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -36,7 +36,7 @@ TEST_F(FrontEndCycleTest, WithoutInputTheScreensCycleAndTheDemoStartsAtFrame900)
                                  : frame < 600 ? FrontHighScores
                                  : frame < 800 ? FrontCredits
                                                : FrontTitle;
-        ASSERT_EQ(FrontScreen, expected) << "frame " << frame;
+        ASSERT_EQ(FrontEnd.Screen, expected) << "frame " << frame;
     }
     EXPECT_EQ(GameState.DemoMode, 1);
 
@@ -46,8 +46,10 @@ TEST_F(FrontEndCycleTest, WithoutInputTheScreensCycleAndTheDemoStartsAtFrame900)
     ScriptReset();
     RunFrontEnd();
     EXPECT_EQ(Script.Frame, 900);
+    // The title entry's two presentations fill both buffers and count as no frame.
+    EXPECT_EQ(Script.Presents, 902);
     EXPECT_EQ(GameState.DemoMode, 1);
-    EXPECT_EQ(StartAnim, 0);
+    EXPECT_EQ(FrontEnd.StartAnim, 0);
 }
 
 TEST_F(FrontEndCycleTest, AnyInputRestartsTheCount) {
@@ -58,7 +60,7 @@ TEST_F(FrontEndCycleTest, AnyInputRestartsTheCount) {
         ASSERT_EQ(GameState.DemoMode, 0) << "demo before frame " << frame;
         RunFrontEndFrame();
         int idle = frame <= 500 ? frame : frame - 500;
-        ASSERT_EQ(FrontScreen, IdleScreenAt(idle)) << "frame " << frame;
+        ASSERT_EQ(FrontEnd.Screen, IdleScreenAt(idle)) << "frame " << frame;
     }
     EXPECT_EQ(GameState.DemoMode, 1);
 
@@ -73,7 +75,7 @@ TEST_F(FrontEndCycleTest, AnyInputRestartsTheCount) {
     EnterTitle();
     for (int frame = 1; frame <= 3000; frame++) {
         RunFrontEndFrame();
-        ASSERT_EQ(FrontScreen, FrontTitle) << "frame " << frame;
+        ASSERT_EQ(FrontEnd.Screen, FrontTitle) << "frame " << frame;
         ASSERT_EQ(GameState.DemoMode, 0);
     }
 }
@@ -98,8 +100,8 @@ TEST_F(FrontEndCycleTest, CKeyAndStartCollapseIntoAGame) {
         RunFrontEnd();
         // Chosen in frame AtFrame + 1 and drawn with inset 2, 16 reached 14 frames later.
         EXPECT_EQ(Script.Frame, c.AtFrame + 15) << c.AtFrame;
-        EXPECT_EQ(StartAnim, 16);
-        EXPECT_EQ(FrontScreen, FrontTitle);
+        EXPECT_EQ(FrontEnd.StartAnim, 16);
+        EXPECT_EQ(FrontEnd.Screen, FrontTitle);
         EXPECT_EQ(GameState.WarpCheat, c.WarpCheat) << c.AtFrame;
         EXPECT_EQ(GameState.DemoMode, 0);
     }
@@ -115,8 +117,8 @@ TEST_F(FrontEndCycleTest, DAndWKeysChangeNoSetting) {
     EXPECT_EQ(StatsDisplay, 1);
     EXPECT_EQ(GameSettings.FullScreen, 0);
     EXPECT_EQ(Script.CursorShown, 1); // hidden by the toggle, shown again by the frame
-    EXPECT_EQ(FrontScreen, FrontTitle);
-    EXPECT_EQ(IdleFrames, 5);
+    EXPECT_EQ(FrontEnd.Screen, FrontTitle);
+    EXPECT_EQ(FrontEnd.IdleFrames, 5);
 }
 
 // A click on the table or the credits brings the title back and nothing else, even with
@@ -130,14 +132,14 @@ TEST_F(FrontEndCycleTest, ClickOnTableOrCreditsOnlyBringsTheTitleBack) {
         for (int frame = 1; frame <= at + 5; frame++) {
             RunFrontEndFrame();
         }
-        EXPECT_EQ(FrontScreen, FrontTitle) << at;
-        EXPECT_EQ(HoverItem, 2);
-        EXPECT_EQ(StartAnim, 0) << at;
-        EXPECT_EQ(OptionsAnim, 0);
+        EXPECT_EQ(FrontEnd.Screen, FrontTitle) << at;
+        EXPECT_EQ(FrontEnd.Hover, StartButton);
+        EXPECT_EQ(FrontEnd.StartAnim, 0) << at;
+        EXPECT_EQ(FrontEnd.OptionsAnim, 0);
 
         ScriptQueueEventAtFrame(Script.Frame, ScriptClickEvent());
         RunFrontEndFrame();
-        EXPECT_EQ(StartAnim, 2);
+        EXPECT_EQ(FrontEnd.StartAnim, 2);
     }
 }
 
@@ -158,7 +160,7 @@ TEST_F(FrontEndCycleTest, EscapeAndCloseSaveTheSettingsOnEveryScreen) {
         std::remove(SettingsFileName);
         GameSettings.Music = 0;
         GameSettings.Scrolling = 2;
-        OptionsAnim = c.Options ? 16 : 0;
+        FrontEnd.OptionsAnim = c.Options ? 16 : 0;
         ScriptQueueEventAtFrame(c.AtFrame,
                                 c.Close ? ScriptQuitEvent() : ScriptKeyEvent(SDLK_ESCAPE));
         EXPECT_EQ(RunOuterLoop(), 0) << c.Screen;

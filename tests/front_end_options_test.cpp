@@ -34,19 +34,19 @@ class FrontEndOptionsTest : public FrontEndFixture {
         SetSheetPixel(300, 480 + 200, 19);
         SetSheetPixel(600, 400, 20);
         EnterTitle();
-        OptionsAnim = 16; // the options screen is open
+        FrontEnd.OptionsAnim = 16; // the options screen is open
     }
     void TearDown() override { FailVideoModes = 0; }
 
-    // Clicks the middle of option row `row` (or OK for 7) in the current mode, and runs
-    // the frame that takes the click.
-    void ClickItem(int item) {
+    // Clicks the middle of an option row or OK in the current mode, and runs the frame
+    // that takes the click.
+    void ClickItem(FrontItem item) {
         int scale = IsHiRes() ? 2 : 1;
-        int x = item == OptionOkItem ? 124 : 122;
-        int y = item == OptionOkItem ? 220 : OptionRowY(item) + 10;
+        int x = item == OkButton ? 124 : 122;
+        int y = item == OkButton ? 220 : OptionRowY(OptionRowOf(item)) + 10;
         ClickAtFrame(Script.Frame, x * scale, y * scale);
         RunFrontEndFrame();
-        ASSERT_EQ(HoverItem, item);
+        ASSERT_EQ(FrontEnd.Hover, item);
     }
     void RunFrames(int count) {
         for (int i = 0; i < count; i++) {
@@ -72,42 +72,42 @@ TEST(FrontEndOptionLabels, ShowEachFieldsValue) {
 }
 
 TEST_F(FrontEndOptionsTest, OptionsOpensAfterItsCollapseAndOkBringsTheTitleBack) {
-    OptionsAnim = 0;
+    FrontEnd.OptionsAnim = 0;
     ClickAtFrame(Script.Frame, 120, 160); // OPTIONS
     RunFrontEndFrame();
-    EXPECT_EQ(OptionsAnim, 2);
+    EXPECT_EQ(FrontEnd.OptionsAnim, 2);
     RunFrames(14);
-    EXPECT_EQ(OptionsAnim, 16);
-    EXPECT_EQ(FrontScreen, FrontTitle);
+    EXPECT_EQ(FrontEnd.OptionsAnim, 16);
+    EXPECT_EQ(FrontEnd.Screen, FrontTitle);
     RunFrontEndFrame();
-    EXPECT_EQ(FrontScreen, FrontOptions);
+    EXPECT_EQ(FrontEnd.Screen, FrontOptions);
 
-    ClickItem(OptionOkItem);
-    EXPECT_EQ(OkAnim, 2);
+    ClickItem(OkButton);
+    EXPECT_EQ(FrontEnd.OkAnim, 2);
     RunFrames(14);
-    EXPECT_EQ(FrontScreen, FrontOptions);
+    EXPECT_EQ(FrontEnd.Screen, FrontOptions);
     RunFrontEndFrame();
-    EXPECT_EQ(FrontScreen, FrontTitle);
-    EXPECT_EQ(OptionsAnim, 0);
-    EXPECT_EQ(OkAnim, 0);
+    EXPECT_EQ(FrontEnd.Screen, FrontTitle);
+    EXPECT_EQ(FrontEnd.OptionsAnim, 0);
+    EXPECT_EQ(FrontEnd.OkAnim, 0);
 }
 
 TEST_F(FrontEndOptionsTest, SoundAndMusicRowsDriveTheMixer) {
-    ClickItem(3); // effects off: nothing plays
+    ClickItem(OptionRowItem(3)); // effects off: nothing plays
     EXPECT_EQ(GameSettings.SoundFx, 0);
     EXPECT_TRUE(ScriptAudioCalls("PlayChannel").empty());
-    ClickItem(3); // on again: the wall sound once, whatever the option said
+    ClickItem(OptionRowItem(3)); // on again: the wall sound once, whatever the option said
     EXPECT_EQ(GameSettings.SoundFx, 1);
     auto played = ScriptAudioCalls("PlayChannel");
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].Name, "data/sounds/wall.wav");
     EXPECT_EQ(played[0].Loops, 0);
 
-    ClickItem(4);
+    ClickItem(OptionRowItem(4));
     EXPECT_EQ(GameSettings.Music, 0);
     EXPECT_EQ(ScriptAudioCalls("HaltMusic").size(), 1u);
     EXPECT_TRUE(ScriptAudioCalls("PlayMusic").empty());
-    ClickItem(4); // from the module's beginning, looping
+    ClickItem(OptionRowItem(4)); // from the module's beginning, looping
     EXPECT_EQ(GameSettings.Music, 1);
     auto music = ScriptAudioCalls("PlayMusic");
     ASSERT_EQ(music.size(), 1u);
@@ -116,16 +116,16 @@ TEST_F(FrontEndOptionsTest, SoundAndMusicRowsDriveTheMixer) {
 }
 
 TEST_F(FrontEndOptionsTest, AnimBallAndScrollingRowsFlipTheirOptionsAndSaveAtExit) {
-    ClickItem(5);
+    ClickItem(OptionRowItem(5));
     EXPECT_EQ(GameSettings.AnimBall, 0);
-    ClickItem(6);
+    ClickItem(OptionRowItem(6));
     EXPECT_EQ(GameSettings.Scrolling, 0);
     int x = ScrollX, y = ScrollY;
     RunFrames(5);
     EXPECT_EQ(ScrollX, x); // the background stands still at once
     EXPECT_EQ(ScrollY, y);
-    ClickItem(3);
-    ClickItem(4);
+    ClickItem(OptionRowItem(3));
+    ClickItem(OptionRowItem(4));
 
     ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_ESCAPE));
     EXPECT_EQ(ExitStatusOf([] { RunFrontEndFrame(); }), 0);
@@ -139,7 +139,7 @@ TEST_F(FrontEndOptionsTest, AnimBallAndScrollingRowsFlipTheirOptionsAndSaveAtExi
 
 TEST_F(FrontEndOptionsTest, ScreenRowsReopenTheScreenAndRedrawTheFrame) {
     GameState.Score = 42;
-    ClickItem(2);
+    ClickItem(OptionRowItem(2));
     EXPECT_EQ(GameSettings.HiRes, 1);
     EXPECT_EQ(Screen->w, 640);
     EXPECT_EQ(Screen->h, 480);
@@ -147,14 +147,14 @@ TEST_F(FrontEndOptionsTest, ScreenRowsReopenTheScreenAndRedrawTheFrame) {
     EXPECT_EQ(ScreenRGB(600, 400), PaletteRGB(20)); // and panel
     EXPECT_STREQ(OptionLabel(2), "RESOLUTION : 640X480");
 
-    ClickItem(1);
+    ClickItem(OptionRowItem(1));
     EXPECT_EQ(GameSettings.FullScreen, 1);
     EXPECT_EQ(Screen->w, 640);
     EXPECT_STREQ(OptionLabel(1), "SCREEN MODE: FULL   ");
-    ClickItem(1);
+    ClickItem(OptionRowItem(1));
     EXPECT_EQ(GameSettings.FullScreen, 0);
 
-    ClickItem(2);
+    ClickItem(OptionRowItem(2));
     EXPECT_EQ(GameSettings.HiRes, 0);
     EXPECT_EQ(Screen->w, 320);
     EXPECT_EQ(ScreenRGB(3, 5), PaletteRGB(17));
@@ -163,18 +163,18 @@ TEST_F(FrontEndOptionsTest, ScreenRowsReopenTheScreenAndRedrawTheFrame) {
 
 TEST_F(FrontEndOptionsTest, AModeThatCannotBeSetIsGivenUp) {
     FailVideoModes = 640;
-    ClickItem(2);
+    ClickItem(OptionRowItem(2));
     EXPECT_EQ(GameSettings.HiRes, 0); // the change is undone
     ASSERT_NE(Screen, nullptr);
     EXPECT_EQ(Screen->w, 320);
     EXPECT_EQ(ScreenRGB(3, 5), PaletteRGB(17)); // the frame is back in the mode that works
     RunFrames(3);                               // and the front end goes on
-    EXPECT_EQ(FrontScreen, FrontOptions);
+    EXPECT_EQ(FrontEnd.Screen, FrontOptions);
 
     // When not even the old mode opens again, the program ends as at start-up.
     FailVideoModes = -1;
     testing::internal::CaptureStdout();
-    int status = ExitStatusOf([this] { ClickItem(1); });
+    int status = ExitStatusOf([this] { ClickItem(OptionRowItem(1)); });
     std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 1);
     EXPECT_EQ(output, "Unable to set videoscreen: no such mode\n");

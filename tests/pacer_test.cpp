@@ -1,5 +1,6 @@
 #include "platform/pacer.h"
 #include "platform/script.h"
+#include "render/pace_frame.h"
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>

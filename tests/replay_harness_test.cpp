@@ -1,3 +1,4 @@
+#include "game/frame_watch.h"
 #include "game/game_state.h"
 #include "platform/script.h"
 #include "shell/outer_loop.h"
@@ -109,8 +110,8 @@ TEST(ReplayHarness, TheRecordingsSettingsAndSoundsReachTheProgram) {
     EXPECT_EQ(result.Sounds[0].Frame, 0);
 }
 
-// P pauses play until P comes again, ignoring the window's close button: a recording
-// that ends in that pause is cut short after the grace frames, with a message.
+// A run that does not end within the grace frames after the recording is cut short,
+// with a message.
 TEST(ReplayHarness, ARunThatDoesNotEndIsCutShort) {
     ReplayOptions options;
     options.Grace = 30;
@@ -163,6 +164,8 @@ TEST(ReplayHarness, TheFrameWatchReportsTheFirstBrokenInvariant) {
     EXPECT_EQ(FirstViolation(), nullptr);
 
     ScriptReset();
+    ResetFrameWatch();
+    WatchInvariants(true);
     ASSERT_EQ(StartUp(), 0);
     GameState.Lives = 100;
     Script.QuitAtFrame = 6;

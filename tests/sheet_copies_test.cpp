@@ -149,7 +149,7 @@ Pixels DrawTitleScreens(bool hiRes, bool throughCopy) {
     ScriptMouseAtFrame(0, 150, 150); // over a button: its highlighted picture
     Pixels screens;
     for (int idle : {0, 2 * ScreenPeriodFrames - 1, 3 * ScreenPeriodFrames - 1}) {
-        IdleFrames = idle; // the title, the high-score table, the credits
+        FrontEnd.IdleFrames = idle; // the title, the high-score table, the credits
         for (int frame = 0; frame < 3; frame++) {
             RunFrontEndFrame();
         }

@@ -79,6 +79,9 @@ TEST_F(StartUpTest, FirstRunOpensTheSmallWindowAndStartsTheMusic) {
     EXPECT_EQ(full.g, 100);
     EXPECT_EQ(full.b, 180);
     EXPECT_EQ(ScreenRGB(3, 5), PaletteRGB(17));
+    // Into both buffers: two presentations through the seam, and no frame yet.
+    EXPECT_EQ(Script.Presents, 2);
+    EXPECT_EQ(Script.Frame, 0);
 }
 
 TEST_F(StartUpTest, SettingsChooseTheModeAndTheMusic) {

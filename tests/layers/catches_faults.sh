@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The layering check fails on an include that points up, one that points sideways, and a
-# seam call made outside platform/; it passes on the tree as it is.
+# The layering check fails on an include that points up, one that points sideways, a
+# seam call or a presentation made outside platform/, SDL's event vocabulary above the
+# seam, an SDL header in game/, and a call from a lower folder to a function that only a
+# higher folder or tools/ defines; it passes on the tree as it is.
 set -euo pipefail
 source_dir=$1
+compiler=${2:-c++}
 check="python3 $source_dir/scripts/check-layers.py"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,4 +29,33 @@ expect_fault gfx/blit.cpp '#include "game/game_state.h"' "up from gfx/"
 expect_fault audio/sound.cpp '#include "store/settings.h"' "sideways from audio/"
 expect_fault render/background.cpp 'static int t = SDL_GetTicks();' "SDL_GetTicks outside"
 expect_fault game/game_state.cpp 'void f() { Mix_HaltMusic(); }' "Mix_HaltMusic outside"
-echo "layering check catches upward and sideways includes and seam calls"
+expect_fault render/background.cpp 'void f() { SDL_Flip(Screen); }' "SDL_Flip outside"
+expect_fault game/demo.cpp 'static SDL_Event pending;' "SDL_Event above the seam"
+expect_fault shell/front_end.cpp 'static int k = SDLK_q;' "SDLK_q above the seam"
+expect_fault game/demo.cpp '#include <SDL.h>' "game/ uses no SDL type"
+
+# Calls between folders, read from object files laid out as the build lays them out.
+objects=$work/objects
+plant() { # folder, name, code
+    mkdir -p "$objects/CMakeFiles/planted.dir/$1"
+    printf '%s\n' "$3" >"$work/$2.cpp"
+    "$compiler" -c "$work/$2.cpp" -o "$objects/CMakeFiles/planted.dir/$1/$2.cpp.o"
+}
+plant platform seam 'int SeamValue() { return 1; }'
+plant shell loop 'int SeamValue(); int LoopStep() { return SeamValue(); }'
+plant tools tool 'int ToolHook() { return 2; }'
+$check "$work" --objects "$objects"/CMakeFiles/planted.dir/*/*.o >/dev/null
+expect_call_fault() { # folder, name, code, words
+    plant "$1" "$2" "$3"
+    if output=$($check "$work" --objects "$objects"/CMakeFiles/planted.dir/*/*.o); then
+        echo "not caught: $3 in $1/"
+        exit 1
+    fi
+    grep -q "$4" <<<"$output" || { echo "wrong report: $output"; exit 1; }
+    rm "$objects/CMakeFiles/planted.dir/$1/$2.cpp.o"
+}
+expect_call_fault platform upcall 'int LoopStep(); int Tick() { return LoopStep(); }' \
+    "platform/upcall.cpp.o: uses LoopStep(), defined only in shell/"
+expect_call_fault game hook 'int ToolHook(); int Step() { return ToolHook(); }' \
+    "game/hook.cpp.o: uses ToolHook(), defined only in tools/"
+echo "layering check catches upward and sideways includes and calls, seam calls, SDL events"

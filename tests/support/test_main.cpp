@@ -1,8 +1,8 @@
 // Test entry point: every test draws on SDL's dummy video driver, never a real window,
 // and starts from the program-start state with a fresh script.
+#include "game/frame_watch.h"
 #include "platform/script.h"
 #include "shell/reset_all.h"
-#include "tools/replay/player.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
 #include "tools/replay/player.h"
 
-#include "game/invariants.h"
+#include "game/frame_watch.h"
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
 #include "platform/game_random.h"
-#include "platform/pacer.h"
 #include "platform/script.h"
+#include "platform/script_feed.h"
+#include "platform/script_pictures.h"
 #include "shell/outer_loop.h"
 #include "shell/program_exit.h"
 #include "shell/reset_all.h"
@@ -25,41 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
-    const Recording* Input = nullptr;
-    const ReplayOptions* Options = nullptr;
-    ReplayResult* Result = nullptr;
-    size_t Next = 0;        // the next input frame to feed
-    std::vector<int> Shots; // the frames to save pictures of, in order
-    std::string ShotDir;    // absolute, made before the run
-};
-
-Run Active;
-
-// The largest SpeedFactor of the last frames, for the invariants' step tolerance.
-struct FactorWindow {
-    float Recent[16] = {};
-    int At = 0;
-    void Add(float f) {
-        Recent[At] = f;
-        At = (At + 1) % 16;
-    }
-    float Largest() const { return *std::max_element(Recent, Recent + 16); }
-};
-
-struct Watch {
-    bool On = false;
-    int Frame = -1;
-    char Message[200] = {};
-    FactorWindow Factors;
-};
-
-Watch FrameWatch;
-FactorWindow RunFactors;
-
-constexpr Uint8 FullFocus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
-constexpr size_t MaxQueuedEvents = 127;
-
+// The recording's frames as the scripted platform's feed: every event made into the SDL
+// event it stands for, the mouse of its frame on the button and motion events.
 SDL_Event MakeEvent(const RecordedEvent& e, const RecordedFrame& frame) {
     SDL_Event event = {};
     event.type = e.Type;
@@ -95,89 +63,33 @@ SDL_Event MakeEvent(const RecordedEvent& e, const RecordedFrame& frame) {
     return event;
 }
 
-[[noreturn]] void CutShort(const std::string& why) {
-    Active.Result->Failure = why;
-    throw ScriptStopped{Script.Frame};
-}
-
-// One frame slot of input: the next recorded frame, or after the last one the window
-// regains the focus and is closed, once in every slot until the program ends.
-void FeedNextFrame() {
-    const std::vector<RecordedFrame>& frames = Active.Input->Frames;
-    size_t slot = Active.Next++;
-    if (slot < frames.size()) {
-        const RecordedFrame& frame = frames[slot];
-        Script.MouseX = frame.MouseX;
-        Script.MouseY = frame.MouseY;
-        Script.MouseButtons = frame.Buttons;
-        Script.AppState = frame.Focus;
-        Script.Ticks += frame.WorkMs;
+void FeedRecording(const Recording& recording, int grace) {
+    ScriptFeed.Frames.reserve(recording.Frames.size());
+    ScriptFeed.Events.reserve(recording.Events.size());
+    for (const RecordedFrame& frame : recording.Frames) {
+        ScriptFeed.Frames.push_back({frame.MouseX, frame.MouseY, frame.Buttons, frame.Focus,
+                                     frame.WorkMs, static_cast<uint32_t>(ScriptFeed.Events.size()),
+                                     frame.EventCount});
         for (uint32_t e = frame.FirstEvent; e < frame.FirstEvent + frame.EventCount; e++) {
-            // Like SDL's own queue, which holds 127 events, a full queue drops new ones.
-            if (Script.Events.size() < MaxQueuedEvents) {
-                ScriptQueueEventAtFrame(Script.Frame, MakeEvent(Active.Input->Events[e], frame));
-            }
+            ScriptFeed.Events.push_back(MakeEvent(recording.Events[e], frame));
         }
-    } else if (slot <= frames.size() + static_cast<size_t>(Active.Options->Grace)) {
-        Script.AppState = FullFocus;
-        if (Script.Events.size() < MaxQueuedEvents) {
-            ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
-        }
-    } else {
-        CutShort("the program did not end within " + std::to_string(Active.Options->Grace) +
-                 " frames after the recording");
     }
+    ScriptFeed.Grace = grace;
+    ScriptFeed.On = true;
 }
 
-// The screen as 8-bit RGB rows, whatever its pixel format.
-std::vector<uint8_t> ScreenPixels() {
-    std::vector<uint8_t> rgb(static_cast<size_t>(Screen->w) * static_cast<size_t>(Screen->h) * 3);
-    SDL_LockSurface(Screen);
-    const auto* pixels = static_cast<const uint8_t*>(Screen->pixels);
-    const int bytesPerPixel = Screen->format->BytesPerPixel;
-    size_t at = 0;
-    for (int y = 0; y < Screen->h; y++) {
-        const uint8_t* row = pixels + static_cast<long>(y) * Screen->pitch;
-        for (int x = 0; x < Screen->w; x++) {
-            const uint8_t* p = row + x * bytesPerPixel;
-            Uint32 pixel = 0;
-            switch (bytesPerPixel) {
-            case 1:
-                pixel = *p;
-                break;
-            case 2:
-                pixel = *reinterpret_cast<const Uint16*>(p);
-                break;
-            case 3:
-                pixel = static_cast<Uint32>(p[0]) | static_cast<Uint32>(p[1]) << 8 |
-                        static_cast<Uint32>(p[2]) << 16;
-                break;
-            default:
-                pixel = *reinterpret_cast<const Uint32*>(p);
-                break;
-            }
-            SDL_GetRGB(pixel, Screen->format, &rgb[at], &rgb[at + 1], &rgb[at + 2]);
-            at += 3;
+// Saves the pictures the scripted platform took, as ShotDir/frame-KKKKKK.png.
+void SavePictures(const std::string& dir, ReplayResult* result) {
+    for (const ScriptPicture& picture : ScriptPictures.Taken) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06d.png", picture.Frame);
+        std::string path = (fs::path(dir) / name).string();
+        if (!WritePngFile(path, picture.Width, picture.Height, 3, picture.Rgb.data())) {
+            result->Failure = "cannot write " + path;
+            return;
         }
+        result->ShotsWritten++;
     }
-    SDL_UnlockSurface(Screen);
-    return rgb;
-}
-
-// Saves the screen when the frames presented so far are one of the chosen frames.
-void SaveShotIfChosen() {
-    if (Active.ShotDir.empty() || !Screen ||
-        !std::binary_search(Active.Shots.begin(), Active.Shots.end(), Script.Frame)) {
-        return;
-    }
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06d.png", Script.Frame);
-    std::string path = (fs::path(Active.ShotDir) / name).string();
-    std::vector<uint8_t> rgb = ScreenPixels();
-    if (!WritePngFile(path, Screen->w, Screen->h, 3, rgb.data())) {
-        CutShort("cannot write " + path);
-    }
-    Active.Result->ShotsWritten++;
 }
 
 // Replaces the high-score table with the one in the settings file at path (absolute).
@@ -188,11 +100,6 @@ void TakeScoresFrom(const fs::path& path, std::string* error) {
     if (ec || LoadSettings() != 0) {
         *error = "cannot read " + path.string();
     }
-}
-
-const char* Check(FactorWindow& factors) {
-    factors.Add(SpeedFactor);
-    return CheckGameInvariants(factors.Largest());
 }
 
 uint64_t SoundChecksum(const std::vector<ReplaySound>& sounds) {
@@ -275,13 +182,19 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
 
     ResetAllState();
     ScriptReset();
+    ResetFrameWatch();
     Script.RecordDelays = false;
     const size_t slots = recording.Frames.size() + static_cast<size_t>(options.Grace) + 2;
     Script.FrameBudget = static_cast<long>(slots);
-    result->States.reserve(slots + 1);
+    // The frame watch takes every frame's figures into room reserved for the whole run.
+    FrameWatch.TakeStates = true;
+    FrameWatch.States.reserve(slots + 1);
+    FrameWatch.TakeScreens = options.ScreenChecksums;
     if (options.ScreenChecksums) {
-        result->Screens.reserve(slots + 1);
+        FrameWatch.Screens.reserve(slots + 1);
     }
+    FrameWatch.CheckInvariants = options.CheckInvariants;
+    FrameWatch.StopAtViolation = true;
     // The recording's options, with the default high-score table, are what start-up reads.
     const RecordedSettings& s = recording.Settings;
     GameSettings = {s.FullScreen, s.HiRes, s.SoundFx, s.Music, s.Scrolling, s.AnimBall};
@@ -295,10 +208,12 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
         result->Failure = "cannot write the settings file";
     }
     ResetStoredData();
-    RunFactors = FactorWindow();
 
-    Active = {&recording, &options, result, 0, options.ShotFrames, shotDir.string()};
-    std::sort(Active.Shots.begin(), Active.Shots.end());
+    FeedRecording(recording, options.Grace);
+    if (!shotDir.empty()) {
+        ScriptPictures.Frames = options.ShotFrames;
+        std::sort(ScriptPictures.Frames.begin(), ScriptPictures.Frames.end());
+    }
     if (result->Failure.empty()) {
         int status = StartUp();
         if (status != 0) {
@@ -307,13 +222,13 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
     }
     if (result->Failure.empty()) {
         SeedGameRandom(recording.Seed);
-        result->States.push_back(StateChecksum());
+        FrameWatch.States.push_back(StateChecksum());
         if (options.ScreenChecksums) {
-            result->Screens.push_back(ScreenChecksum());
+            FrameWatch.Screens.push_back(ScreenChecksum());
         }
         try {
-            SaveShotIfChosen();
-            FeedNextFrame();
+            TakePictureIfChosen();
+            ScriptFeedSlot();
             result->ExitStatus = RunOuterLoop();
             result->Ended = true;
         } catch (const ProgramExit& exit) {
@@ -321,11 +236,24 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
             result->Ended = true;
         } catch (const ScriptStopped&) {
             result->Ended = false;
+        } catch (const FrameWatchStopped&) {
+            result->Ended = false;
         }
         result->FinalState = StateChecksum();
         result->FinalScreen = ScreenChecksum();
+        if (ScriptFeed.RanOut) {
+            result->Failure = "the program did not end within " + std::to_string(options.Grace) +
+                              " frames after the recording";
+        }
+        if (FrameWatch.ViolationFrame >= 0) {
+            result->ViolationFrame = FrameWatch.ViolationFrame;
+            result->Violation = FrameWatch.Violation;
+        }
+        SavePictures(shotDir.string(), result);
     }
-    Active = Run();
+    result->States = std::move(FrameWatch.States);
+    result->Screens = std::move(FrameWatch.Screens);
+    ResetFrameWatch();
     result->Frames = Script.Frame;
     for (const AudioCall& call : Script.Audio) {
         if (call.Call == "PlayChannel" || call.Call.find("Music") != std::string_view::npos) {
@@ -333,58 +261,12 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
         }
     }
     result->SoundChecksum = SoundChecksum(result->Sounds);
+    ScriptFeed = ScriptFeedState();
+    ScriptPictures = ScriptPicturesState();
 
     fs::current_path(previous, ec);
     if (!scratch.empty()) {
         fs::remove_all(scratch, ec);
     }
     return result->Ended && result->Failure.empty() && result->Violation.empty();
-}
-
-void ScriptFramePresented() {
-    if (FrameWatch.On && FrameWatch.Frame < 0) {
-        if (const char* fault = Check(FrameWatch.Factors)) {
-            FrameWatch.Frame = Script.Frame;
-            std::snprintf(FrameWatch.Message, sizeof FrameWatch.Message, "%s", fault);
-        }
-    }
-    if (!Active.Result) {
-        return;
-    }
-    ReplayResult& result = *Active.Result;
-    result.States.push_back(StateChecksum());
-    if (Active.Options->ScreenChecksums) {
-        result.Screens.push_back(ScreenChecksum());
-    }
-    SaveShotIfChosen();
-    if (Active.Options->CheckInvariants) {
-        if (const char* fault = Check(RunFactors)) {
-            result.ViolationFrame = Script.Frame;
-            result.Violation = fault;
-            throw ScriptStopped{Script.Frame};
-        }
-    }
-    FeedNextFrame();
-}
-
-void ScriptWaitSlotPassed() {
-    if (Active.Result) {
-        FeedNextFrame();
-    }
-}
-
-void WatchInvariants(bool on) {
-    FrameWatch.On = on;
-}
-
-const char* FirstViolation() {
-    return FrameWatch.Frame < 0 ? nullptr : FrameWatch.Message;
-}
-
-int FirstViolationFrame() {
-    return FrameWatch.Frame;
-}
-
-void ResetFrameWatch() {
-    FrameWatch = Watch();
 }

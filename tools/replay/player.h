@@ -48,11 +48,3 @@ struct ReplayResult {
 // Runs the recording. Returns true when the program started and ended by itself, with no
 // invariant broken (when checked); otherwise false with Failure or Violation set.
 bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayResult* result);
-
-// For tests that drive the program's loops themselves: after every presented frame check
-// CheckGameInvariants and keep the first violation (the message and the frame); the run
-// goes on. Cleared by ResetFrameWatch, which the unit-test main calls before each test.
-void WatchInvariants(bool on);
-const char* FirstViolation(); // null while none
-int FirstViolationFrame();
-void ResetFrameWatch();

@@ -1,0 +1,21 @@
+#include "render/pace_frame.h"
+
+#include "game/frame_watch.h"
+#include "platform/pacer.h"
+#include "platform/platform.h"
+
+void PaceFrame() {
+    HoldFrameSlot();
+    PresentFrame();
+}
+
+// The watch sees the frame as presented, before the seam ends it and the next frame's
+// input arrives.
+void PresentFrame() {
+    PlatformFlip();
+    const bool stop = WatchFrame();
+    PlatformEndFrame();
+    if (stop) {
+        throw FrameWatchStopped{FrameWatch.Frames};
+    }
+}

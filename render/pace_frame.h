@@ -1,0 +1,9 @@
+// The end of every frame of the program's loops: the picture is presented, the frame
+// watch takes its figures and the seam ends the frame.
+#pragma once
+
+// Holds the frame to its 20 ms slot (setting SpeedFactor), then PresentFrame.
+void PaceFrame();
+
+// Presents the frame at once, without waiting out its slot.
+void PresentFrame();

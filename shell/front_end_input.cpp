@@ -1,0 +1,140 @@
+#include "shell/front_end_input.h"
+
+#include "game/game_state.h"
+#include "gfx/hit_test.h"
+#include "gfx/screen.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "shell/front_end_state.h"
+#include "shell/options_screen.h"
+#include "shell/program_exit.h"
+#include "shell/quit.h"
+#include "shell/title_screen.h"
+
+// Leaving from the front end, by Escape or by closing the window: the options changed
+// here are kept either way.
+[[noreturn]] static void Leave() {
+    SaveSettingsOnQuit();
+    EndProgram(0);
+}
+
+static void TakeKey(InputKey key) {
+    switch (key) {
+    case KeyC:
+        FrontEnd.StartAnim = 1;
+        GameState.WarpCheat = 1;
+        break;
+    case KeyD:
+        StatsDisplay = 1;
+        break;
+    case KeyW:
+        SDL_WM_ToggleFullScreen(Screen);
+        PlatformShowCursor(0);
+        break;
+    case KeyEscape:
+        Leave();
+    default:
+        break;
+    }
+}
+
+void TakeFrontEndInput() {
+    FrontEnd.Hover = NoItem;
+    FrontEnd.ClickPending = false;
+    InputEvent event;
+    if (PlatformPollEvent(&event)) {
+        FrontEnd.IdleFrames = 0;
+        switch (event.Type) {
+        case InputKeyDown:
+            TakeKey(event.Key);
+            break;
+        case InputQuit:
+            Leave();
+        case InputButtonDown:
+            // A click on the table or the credits only brings the title back: it must not
+            // also press the button that happens to lie under the pointer there.
+            if (event.Button == LeftButton && FrontEnd.Screen != FrontHighScores &&
+                FrontEnd.Screen != FrontCredits) {
+                FrontEnd.ClickPending = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    FrontEnd.IdleFrames += 1;
+}
+
+void ChooseFrontScreen() {
+    FrontEndRecord& f = FrontEnd;
+    if (f.IdleFrames == DemoIdleFrames) {
+        GameState.DemoMode = 1;
+    }
+    if (f.OptionsAnim > ChoiceFrames) {
+        f.Screen = FrontOptions;
+        if (f.OkAnim > ChoiceFrames) {
+            f.OkAnim = 0;
+            f.OptionsAnim = 0;
+            f.Screen = FrontTitle;
+        }
+        return;
+    }
+    switch (f.IdleFrames / ScreenPeriodFrames % 4) {
+    case 2:
+        f.Screen = FrontHighScores;
+        break;
+    case 3:
+        f.Screen = FrontCredits;
+        break;
+    default:
+        f.Screen = FrontTitle;
+        break;
+    }
+}
+
+void DecideTitle() {
+    FrontEndRecord& f = FrontEnd;
+    ReadMouse();
+    if (MouseInRect(TitleOptionsX, TitleOptionsY, TitleButtonW, TitleButtonH)) {
+        f.Hover = OptionsButton;
+    } else if (MouseInRect(TitleStartX, TitleStartY, TitleButtonW, TitleButtonH)) {
+        f.Hover = StartButton;
+    }
+    if (f.ClickPending) {
+        if (f.Hover == StartButton) {
+            f.StartAnim = 1;
+        } else if (f.Hover == OptionsButton) {
+            f.OptionsAnim = 1;
+            f.OkAnim = 0;
+        }
+    }
+    if (f.StartAnim != 0) {
+        f.StartAnim++;
+    }
+    if (f.OptionsAnim != 0) {
+        f.OptionsAnim++;
+    }
+}
+
+void DecideOptions() {
+    FrontEndRecord& f = FrontEnd;
+    ReadMouse();
+    for (int row = 1; row <= OptionRows && f.Hover == NoItem; row++) {
+        if (MouseInRect(OptionRowX, OptionRowY(row), OptionRowW, OptionRowH)) {
+            f.Hover = OptionRowItem(row);
+        }
+    }
+    if (f.Hover == NoItem && MouseInRect(OptionOkX, OptionOkY, OptionOkW, OptionOkH)) {
+        f.Hover = OkButton;
+    }
+    if (f.ClickPending) {
+        if (f.Hover >= FirstOptionRow && f.Hover <= LastOptionRow) {
+            ToggleOption(OptionRowOf(f.Hover));
+        } else if (f.Hover == OkButton) {
+            f.OkAnim = 1;
+        }
+    }
+    if (f.OkAnim != 0) {
+        f.OkAnim++;
+    }
+}
