@@ -15,7 +15,7 @@ for kind in pipe directory; do
     if [ "$kind" = pipe ]; then mkfifo Quenvarix.his; else mkdir Quenvarix.his; fi
     run_driven "$QUIT"
     [ "$EXIT_STATUS" = 0 ] || fail "settings file a $kind: status $EXIT_STATUS $(cat "$WORK/out.txt")"
-    cmp Quenvarix.his "$WORK/defaults.his" || fail "settings file a $kind: saved $(xxd Quenvarix.his)"
+    cmp Quenvarix.his "$WORK/defaults.his" || fail "settings file a $kind: saved $(od -An -tx1 Quenvarix.his)"
     if [ "$kind" = pipe ]; then
         [ -p Quenvarix.his.unreadable ] || fail "the pipe was not kept"
     else
@@ -33,7 +33,7 @@ ln -s synced/real.his Quenvarix.his
 run_driven "$QUIT"
 [ "$EXIT_STATUS" = 0 ] || fail "linked settings: status $EXIT_STATUS"
 [ -L Quenvarix.his ] || fail "the link was replaced by a file"
-cmp synced/real.his "$WORK/defaults.his" || fail "the link's target holds $(xxd synced/real.his)"
+cmp synced/real.his "$WORK/defaults.his" || fail "the link's target holds $(od -An -tx1 synced/real.his)"
 [ "$(ls -A synced)" = "$(printf 'real.his\nreal.his.lock')" ] || fail "left in synced: $(ls -A synced)"
 
 # Sound files that lie or block: 0 channels, 0 Hz, a data chunk longer than the file, a
@@ -54,7 +54,7 @@ rm data/sounds/warp.wav data/tune.mod
 mkfifo data/sounds/warp.wav data/tune.mod
 run_driven "$QUIT"
 [ "$EXIT_STATUS" = 0 ] || fail "lying sound files: status $EXIT_STATUS $(cat "$WORK/out.txt")"
-cmp Quenvarix.his "$WORK/defaults.his" || fail "lying sound files: saved $(xxd Quenvarix.his)"
+cmp Quenvarix.his "$WORK/defaults.his" || fail "lying sound files: saved $(od -An -tx1 Quenvarix.his)"
 
 # The sheet a named pipe or a 4-bit image: the start-up message for the sheet, status 1.
 for kind in pipe 4-bit; do

@@ -16,7 +16,7 @@ for signal in HUP INT TERM; do
     run_driven "$GAME_TO_NAMING;6000 signal $signal"
     [ "$EXIT_STATUS" = 0 ] || fail "SIG$signal in name entry: status $EXIT_STATUS"
     cmp Quenvarix.his "$WORK/entered.his" ||
-        fail "SIG$signal in name entry saved: $(xxd Quenvarix.his)"
+        fail "SIG$signal in name entry saved: $(od -An -tx1 Quenvarix.his)"
 done
 
 # The pauses and the title: the settings (the default table here) are saved, even when
@@ -31,6 +31,6 @@ for where in "key-pause" "focus-pause" "title"; do
     rm -f Quenvarix.his
     run_driven "$script"
     [ "$EXIT_STATUS" = 0 ] || fail "a signal on the $where: status $EXIT_STATUS"
-    cmp Quenvarix.his "$WORK/defaults.his" || fail "a signal on the $where saved: $(xxd Quenvarix.his)"
+    cmp Quenvarix.his "$WORK/defaults.his" || fail "a signal on the $where saved: $(od -An -tx1 Quenvarix.his)"
 done
 echo "1 passed, 0 failed"

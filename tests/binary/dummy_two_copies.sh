@@ -36,7 +36,7 @@ for trial in $(seq "$trials"); do
     wait_for_exit "$second" 60
     [ "$EXIT_STATUS" = 0 ] || fail "trial $trial: the second copy ended with $EXIT_STATUS"
     cmp -s Quenvarix.his "$WORK/both.his" ||
-        fail "trial $trial: the file does not hold both entries: $(xxd Quenvarix.his)"
+        fail "trial $trial: the file does not hold both entries: $(od -An -tx1 Quenvarix.his)"
     [ "$(ls -A)" = "$expected_files" ] || fail "trial $trial: left beside the file: $(ls -A)"
     # Both copies log into one file. Had the saves run one after the other, half of the
     # opens would come before the first rename; more means the second save began (and
