@@ -31,7 +31,7 @@ scripts/soak.sh build-asan/tools/replay/quenvarix-replay build/run 15000 5000 10
 # demo, with leak checks (libX11's own leak suppressed); a sanitizer's report ends the
 # program with a status of its own, never the 1 of a start-up failure. (The copies of these
 # tests on sdl12-compat run with the normal build only.)
-cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy \
+cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy input_driver \
     save_fault
 ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
