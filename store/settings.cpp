@@ -221,13 +221,12 @@ static FileRead MergeWithFile(const char* path, HighScoreEntry* out) {
 static bool KeepUnreadableFile(const char* path) {
     char kept[PATH_MAX + 16];
     std::snprintf(kept, sizeof kept, "%s.unreadable", path);
-    if (link(path, kept) != 0) {
-        if (errno == EEXIST) {
-            return true; // one copy is kept, the first
-        }
-        if (std::rename(path, kept) != 0 && errno != ENOENT) {
-            return false;
-        }
+    struct stat info;
+    if (lstat(kept, &info) == 0) {
+        return true; // one copy is kept, the first
+    }
+    if (link(path, kept) != 0 && std::rename(path, kept) != 0) {
+        return errno == ENOENT; // gone meanwhile: nothing left to keep
     }
     std::fprintf(stderr, "%s could not be read; kept as %s\n", path, kept);
     return true;
