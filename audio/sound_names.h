@@ -1,6 +1,7 @@
 // Where the game finds its music and its eleven sound effects, in the order they are
 // loaded (the order of SoundId). Plain constants, shared by the game's audio code and the
-// content generators and checks in tools/audio, so the names are written only here.
+// content generators and checks in tools/audio; the build reads the paths from this file
+// to make and install them, so the names are written only here.
 #pragma once
 
 inline constexpr int SoundFileCount = 11;

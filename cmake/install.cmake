@@ -1,17 +1,16 @@
 # The installed game: the binary under libexec, its content under share/quenvarix, a
 # launcher on the PATH that runs it in a per-user directory, a desktop entry and icons.
-# Every generated file installed is named here.
+# Every generated file installed is named here, but for the music and the sound effects:
+# tools/audio reads their names from audio/sound_names.h.
 include(GNUInstallDirs)
 
 install(TARGETS quenvarix DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quenvarix)
 
 set(QUENVARIX_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/quenvarix)
 install(FILES ${QUENVARIX_RUN_DIR}/quenvarix.dat DESTINATION ${QUENVARIX_CONTENT_DIR})
-install(FILES ${QUENVARIX_RUN_DIR}/data/tune.mod DESTINATION ${QUENVARIX_CONTENT_DIR}/data)
-set(QUENVARIX_SOUND_FILES)
-foreach(name base brick1 brick2 brick3 explode1 bonus explode2 fire wall pickup warp)
-  list(APPEND QUENVARIX_SOUND_FILES ${QUENVARIX_RUN_DIR}/data/sounds/${name}.wav)
-endforeach()
+get_property(QUENVARIX_TUNE_FILE GLOBAL PROPERTY QUENVARIX_TUNE_FILE)
+install(FILES ${QUENVARIX_TUNE_FILE} DESTINATION ${QUENVARIX_CONTENT_DIR}/data)
+get_property(QUENVARIX_SOUND_FILES GLOBAL PROPERTY QUENVARIX_SOUND_FILES)
 install(FILES ${QUENVARIX_SOUND_FILES} DESTINATION ${QUENVARIX_CONTENT_DIR}/data/sounds)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/quenvarix.desktop

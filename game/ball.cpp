@@ -13,20 +13,20 @@
 
 namespace {
 
-constexpr float LeftLimit = 16.0f;   // a ball further left bounces off the left wall
-constexpr float RightLimit = 216.0f; // its right edge is then past the wall at 224
-constexpr float TopLimit = 16.0f;
-constexpr float BottomLimit = 232.0f; // a ball further down is lost
+constexpr float LeftLimit = BallLeftLimit;
+constexpr float RightLimit = BallRightLimit;
+constexpr float TopLimit = BallTopLimit;
+constexpr float BottomLimit = BallBottomLimit;
 constexpr float LargestStep = 8.0f;
 constexpr int StallLimit = 1000;
 constexpr float SpeedUpCap = 3.0f;
 constexpr int LastBounceZone = BounceEntries - 1;
-constexpr int ExplosionLosesLife = 24;
 
 // Lowers SpeedFactor, for everything that still moves in this frame, so that this
 // velocity component moves at most LargestStep. A long frame (SpeedFactor in the
 // hundreds after the machine slept) thus cannot carry a ball through a wall, a brick or
 // the paddle's contact band in one step.
+// Guard: both components, either sign: a fast sideways or rising ball would pass walls too.
 void LimitStep(float velocity) {
     const float size = std::fabs(velocity);
     if (size * SpeedFactor > LargestStep) {
@@ -114,7 +114,7 @@ void MeetPaddle(Ball& ball) {
 
 // The life lost, the stall nudge and the paddle contact of ball i.
 void FinishBall(int i) {
-    if (GameState.PaddleExplosion == ExplosionLosesLife) {
+    if (GameState.PaddleExplosion == PaddleExplosionFrames) {
         LoseLife();
     }
     Ball& ball = GameState.Balls[i];
@@ -173,6 +173,7 @@ void BounceVelocity(Ball& ball) {
     int dir = 1;
     // Beyond the edges the outermost zone holds; t is tested before it is converted, so
     // no position can give a zone outside the tables.
+    // Guard: a t far out (or NaN) would make the conversion to int undefined.
     if (t > -13.0f && t < 13.0f) {
         zone = static_cast<int>(t);
         dir = zone >= 0 ? 1 : -1;

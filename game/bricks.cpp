@@ -1,5 +1,6 @@
 #include "game/bricks.h"
 
+#include "game/ball.h"
 #include "game/capsule.h"
 #include "game/debris.h"
 #include "game/sound_effects.h"
@@ -17,11 +18,6 @@ constexpr int CellHeight = 8;
 constexpr int FieldLeft = 16; // the field's left edge and top with both offsets 0
 constexpr int FieldTop = 16;
 constexpr float BallDebrisSpeed = 0.75f;
-
-// The limits at which the side walls and the ceiling turn a ball (see the ball motion).
-constexpr int BallLeftLimit = 16;
-constexpr int BallRightLimit = 216;
-constexpr int BallTopLimit = 16;
 
 int32_t& Cell(int row, int column) {
     return BrickGrid[row * GridColumns + column];
@@ -43,6 +39,7 @@ int ProbeY(const Ball& ball) {
 // trunc(v) div size, when that lies in 0 .. count - 1. The range is tested on the float
 // before it is converted, so that no position, however far out (or not a number), is ever
 // converted out of range; for every finite v the answer is that of the integer test.
+// Guard: a position far out (or NaN) would make the conversion to int undefined.
 bool CellOf(float v, int size, int count, int& cell) {
     if (!(v > static_cast<float>(-size) && v < static_cast<float>(size * count))) {
         return false;
@@ -81,8 +78,7 @@ void VerticalTest(Ball& ball, HitList& hits, int row, int column, int py) {
         // Moving down the probe lands on the brick's top row, moving up just below it.
         const int y =
             FieldTop + FieldOffsetY + CellHeight * row - py + (ball.VY < 0.0f ? CellHeight : 0);
-        // A ball found inside a brick of the top row is not pushed into the ceiling, where
-        // it would be turned back and forth for ever.
+        // Guard: a ball in a top-row brick, placed above the ceiling, would bounce there for ever.
         ball.Y = static_cast<float>(std::max(y, BallTopLimit));
         ball.VY = -ball.VY;
     }
@@ -99,7 +95,7 @@ void HorizontalTest(Ball& ball, HitList& hits, int row, int column, int px) {
     if (!IsOneWay(code) && Deflects(code)) {
         const int x =
             FieldLeft + FieldOffsetX + CellWidth * column - px + (ball.VX < 0.0f ? CellWidth : 0);
-        // A ball found inside a brick at the edge of the field is not pushed into the wall.
+        // Guard: a ball in an edge brick, placed inside the wall, would bounce there for ever.
         ball.X = static_cast<float>(std::clamp(x, BallLeftLimit, BallRightLimit));
         ball.VX = -ball.VX;
     }
@@ -117,6 +113,28 @@ void CornerTest(Ball& ball, HitList& hits, int row, int column) {
         ball.VY = -ball.VY;
     } else if (OneWayBlocks(code, ball)) {
         ball.VY = -ball.VY;
+    }
+}
+
+int32_t NextBrickCode(int32_t code) {
+    if (code >= FirstPlainBrick && code <= LastPlainBrick) {
+        return code;
+    }
+    switch (code) {
+    case BombBrick:
+    case ToughBrick:
+    case SolidBrick:
+    case OneWayDownBrick:
+    case OneWayUpBrick:
+    case ArmouredBrick:
+    case ArmouredOneLeft:
+    case ArmouredTwoLeft:
+        return code;
+    case ToughBrickSettled:
+    case ArmouredSettled:
+        return BrickAfterToughHits;
+    default:
+        return code - 1; // a flash code
     }
 }
 
@@ -212,4 +230,12 @@ void BreakBrick(int row, int column, float debrisSpeed) {
     GameState.ScoreChanged = 1;
     AddDebris(FieldLeft + FieldOffsetX + CellWidth * column,
               static_cast<float>(FieldTop + FieldOffsetY + CellHeight * row), debrisSpeed, code);
+}
+
+void AdvanceBrickCountdowns() {
+    for (int32_t& cell : BrickGrid) {
+        if (cell > EmptyCell) {
+            cell = NextBrickCode(cell);
+        }
+    }
 }

@@ -36,3 +36,8 @@ void StrikeBrick(int row, int column);
 // piece of the brick's code falls from the cell's corner with the given speed when the
 // debris table has room. A cell holding any other code is left alone.
 void BreakBrick(int row, int column, float debrisSpeed);
+
+// The flash codes count down one step a frame, right after the brick field is drawn: each
+// nearer its resting code, the last flash of a tough or armoured brick becoming the plain
+// brick it ends as. Resting codes, empty cells and negative codes stay.
+void AdvanceBrickCountdowns();

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/sound_effects.h"
+#include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/pacer.h"
 
@@ -17,7 +18,6 @@ constexpr int32_t KindByDraw[20] = {
     CapsulePowerBall, CapsuleExit,      CapsuleExtraLife, CapsuleGun,       CapsuleGun,
 };
 
-constexpr int32_t LastLevel = 24;
 constexpr float CapsuleLostBelow = 232.0f;
 
 // The bonuses that every kind but multi-ball and extra life switch off or reset.
@@ -59,7 +59,7 @@ void TryReleaseCapsule(int row, int column) {
         return;
     }
     int32_t kind = KindByDraw[GameRandom() % 20];
-    if (kind == CapsuleExit && LevelIndex == LastLevel) {
+    if (kind == CapsuleExit && LevelIndex == LastLevelIndex) {
         kind = CapsuleExtraLife;
     }
     if (kind == CapsuleExtraLife && (LevelIndex == 0 || LevelIndex == 1)) {
@@ -165,5 +165,13 @@ void ApplyCapsule(int kind) {
         break;
     default:
         break;
+    }
+}
+
+void RunPowerBallTime() {
+    if (GameState.PowerBallTimer > 0) {
+        GameState.PowerBallTimer--;
+    } else {
+        GameState.PowerBall = 0;
     }
 }

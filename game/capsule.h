@@ -26,3 +26,7 @@ void UpdateCapsule();
 
 // The bonus of a caught capsule of kind 1-9.
 void ApplyCapsule(int kind);
+
+// The power ball's time, once a frame at the end of the drawing (also while the game is
+// over): the timer runs down, and the power ball ends once it has run out.
+void RunPowerBallTime();

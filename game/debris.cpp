@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/sound_effects.h"
+#include "levels/brick_codes.h"
 #include "platform/pacer.h"
 
 #include <algorithm>
@@ -27,11 +28,22 @@ bool PaddleTouches(const DebrisPiece& piece) {
 
 } // namespace
 
-void AddDebris(int x, float y, float vy, int kind) {
+DebrisPiece BrickDebris(int x, float y, float vy, int32_t brickCode) {
+    const bool bomb = brickCode == BombBrick;
+    return {.X = x,
+            .Y = y,
+            .VY = vy,
+            .Kind = bomb ? DebrisKind::BombPiece : DebrisKind::BrickPiece,
+            .Colour = bomb ? 0 : brickCode,
+            .Combo = 0,
+            .MarkerStep = 0};
+}
+
+void AddDebris(int x, float y, float vy, int32_t brickCode) {
     if (GameState.DebrisCount >= MaxDebris) {
         return;
     }
-    GameState.Debris[GameState.DebrisCount] = {x, y, vy, kind};
+    GameState.Debris[GameState.DebrisCount] = BrickDebris(x, y, vy, brickCode);
     GameState.DebrisCount++;
 }
 
@@ -42,10 +54,10 @@ void CatchDebris() {
     // The whole scan runs even after a bomb piece has started the explosion.
     for (int i = 0; i < GameState.DebrisCount; i++) {
         DebrisPiece& piece = GameState.Debris[i];
-        if (piece.Kind > BombPiece || !PaddleTouches(piece)) {
+        if (piece.Kind == DebrisKind::ScoreMarker || !PaddleTouches(piece)) {
             continue;
         }
-        if (piece.Kind == BombPiece) {
+        if (piece.Kind == DebrisKind::BombPiece) {
             GameState.PaddleExplosion = 1;
             PlaySound(SoundExplode2);
         }
@@ -54,7 +66,10 @@ void CatchDebris() {
         GameState.CatchCombo = std::min(GameState.CatchCombo + 1, LongestCombo);
         GameState.Score += 10 * GameState.CatchCombo;
         GameState.ScoreChanged = 1;
-        piece.Kind = 10 * GameState.CatchCombo + 10; // the marker shows the points scored
+        // The marker shows the points scored.
+        piece.Kind = DebrisKind::ScoreMarker;
+        piece.Combo = GameState.CatchCombo;
+        piece.MarkerStep = MarkerSteps;
     }
 }
 
@@ -63,9 +78,9 @@ void MoveDebris() {
     // A removed piece's successor moves into its slot and is next moved in the next frame.
     for (int i = 0; i < GameState.DebrisCount; i++) {
         DebrisPiece& piece = GameState.Debris[i];
-        if (piece.Kind == BombPiece) {
+        if (piece.Kind == DebrisKind::BombPiece) {
             piece.VY = static_cast<float>(static_cast<double>(piece.VY) + (level * 0.005 + 0.18));
-        } else if (piece.Kind > BombPiece) {
+        } else if (piece.Kind == DebrisKind::ScoreMarker) {
             piece.VY = -1.0f;
         } else {
             piece.VY = static_cast<float>(static_cast<double>(piece.VY) + (level * 0.01 + 0.2));
@@ -74,8 +89,22 @@ void MoveDebris() {
         if (piece.Y > FallenOutBelow) {
             GameState.CatchCombo = 0;
             RemoveDebris(i);
-        } else if (piece.Kind == ExpiredMarker) {
+        } else if (piece.Kind == DebrisKind::ScoreMarker && piece.MarkerStep == 0) {
             RemoveDebris(i);
+        }
+    }
+}
+
+void AdvanceScoreMarkers() {
+    for (int i = 0; i < GameState.DebrisCount; i++) {
+        DebrisPiece& piece = GameState.Debris[i];
+        if (piece.Kind != DebrisKind::ScoreMarker || piece.MarkerStep == 0) {
+            continue;
+        }
+        if (piece.MarkerStep == 1) {
+            piece.MarkerStep = 0; // expired: the debris movement removes it
+        } else if (FrameCounter % 2 != 0) {
+            piece.MarkerStep--;
         }
     }
 }

@@ -29,3 +29,16 @@ void ResetProgramState() {
     StatsDisplay = 0;
     ResetFrameTrace();
 }
+
+void AdvanceFrameCounter() {
+    FrameCounter++;
+}
+
+void ClearFigureChanges() {
+    GameState.ScoreChanged = 0;
+    GameState.LivesChanged = 0;
+}
+
+void ClearFullRedraw() {
+    FullRedraw = 0;
+}

@@ -38,11 +38,21 @@ struct Hazard {
     int32_t ExplodeTimer; // frames of explosion left (slots beyond HazardCount)
 };
 
+// What a falling piece is.
+enum class DebrisKind : int32_t {
+    BrickPiece,  // a plain brick's piece, of its Colour
+    BombPiece,   // a bomb brick's piece: caught, it destroys the paddle
+    ScoreMarker, // the points a caught piece scored, rising as it counts down
+};
+
 struct DebrisPiece {
     int32_t X;
     float Y;
-    float VY;     // positive downward
-    int32_t Kind; // 1-8 plain piece, 9 bomb piece, above 9 a score marker
+    float VY; // positive downward
+    DebrisKind Kind;
+    int32_t Colour;     // a brick piece: the plain brick code it shows, 1-8
+    int32_t Combo;      // a score marker: the catch combo, 1-9 (it shows 10 * Combo)
+    int32_t MarkerStep; // a score marker: 10 down to 1, two to a glyph column; 0 expired
 };
 
 struct GameStateRecord {
@@ -120,3 +130,11 @@ extern int32_t StatsDisplay; // the statistics line is shown in play (set by the
 // Every game global back to its value at program start: no score or lives, ball speed
 // 1.5, level 0, all tables empty.
 void ResetProgramState();
+
+// Steps the drawing sequence takes at their places in every play frame:
+// one more play frame, after the brick field is drawn;
+void AdvanceFrameCounter();
+// the status stage has shown the changed score and lives figures;
+void ClearFigureChanges();
+// the frame end has repainted the play screen whole.
+void ClearFullRedraw();

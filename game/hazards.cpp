@@ -30,6 +30,7 @@ int32_t ProbeOffset(int32_t direction) {
 int32_t CodeAhead(const Hazard& hazard) {
     const int32_t column = (hazard.X + ProbeOffset(hazard.DX) - 16) / 16;
     const int32_t row = (hazard.Y + ProbeOffset(hazard.DY) - 15) / 8;
+    // Guard: a hazard pushed out of the walls would read outside BrickGrid.
     if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
         return EmptyCell;
     }
@@ -175,5 +176,14 @@ void UpdateHazardGate() {
 void MoveHazards() {
     for (int i = 0; i < GameState.HazardCount; i++) {
         MoveHazard(GameState.Hazards[i]);
+    }
+}
+
+void AdvanceHazardExplosions() {
+    for (int i = GameState.HazardCount; i < MaxHazards; i++) {
+        Hazard& slot = GameState.Hazards[i];
+        if (slot.ExplodeTimer != 0) {
+            slot.ExplodeTimer--;
+        }
     }
 }

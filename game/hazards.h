@@ -28,3 +28,7 @@ void UpdateHazardGate();
 // One pixel per frame for every live hazard: the drop through the gate, then straight
 // lines that turn where a brick or a wall stops them.
 void MoveHazards();
+
+// The explosions held in the slots beyond the live hazards run one frame on, right after
+// they are drawn.
+void AdvanceHazardExplosions();

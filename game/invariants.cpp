@@ -1,6 +1,14 @@
 #include "game/invariants.h"
 
+#include "game/ball.h"
+#include "game/capsule.h"
+#include "game/debris.h"
+#include "game/exit_door.h"
 #include "game/game_state.h"
+#include "game/hazards.h"
+#include "game/level_setup.h"
+#include "game/lives.h"
+#include "game/paddle.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
@@ -46,6 +54,21 @@ bool StillToDestroy(int32_t code) {
     return (code >= 1 && code <= 19) || (code >= ArmouredBrick && code <= ArmouredBrickHit);
 }
 
+// What a piece is and shows: a plain brick's colour, or a marker's combo and step.
+const char* CheckDebrisKind(const DebrisPiece& d) {
+    switch (d.Kind) {
+    case DebrisKind::BrickPiece:
+        return Range("debris Colour", d.Colour, FirstPlainBrick, LastPlainBrick);
+    case DebrisKind::BombPiece:
+        return nullptr;
+    case DebrisKind::ScoreMarker: {
+        const char* fault = Range("debris Combo", d.Combo, 1, LongestCombo);
+        return fault ? fault : Range("debris MarkerStep", d.MarkerStep, 0, MarkerSteps);
+    }
+    }
+    return Range("debris Kind", static_cast<int32_t>(d.Kind), 0, 2);
+}
+
 // Highest x of a brick cell's left edge: column 12 with the field drifted fully right.
 constexpr int FieldRightmostX = PlayLeft + 63 + 16 * (GridColumns - 1);
 
@@ -56,8 +79,8 @@ const char* CheckCounts() {
         (fault = Range("ShotCount", s.ShotCount, 0, MaxShots)) ||
         (fault = Range("HazardCount", s.HazardCount, 0, MaxHazards)) ||
         (fault = Range("DebrisCount", s.DebrisCount, 0, MaxDebris)) ||
-        (fault = Range("CapsuleKind", s.CapsuleKind, 0, 9)) ||
-        (fault = Range("CatchCombo", s.CatchCombo, 0, 9)) ||
+        (fault = Range("CapsuleKind", s.CapsuleKind, 0, CapsuleGun)) ||
+        (fault = Range("CatchCombo", s.CatchCombo, 0, LongestCombo)) ||
         (fault = Range("Lives", s.Lives, 0, 99)) ||
         (fault = Range("Score", s.Score, 0, INT32_MAX)) ||
         (fault = Range("LapCount", s.LapCount, 0, INT32_MAX)) ||
@@ -65,19 +88,20 @@ const char* CheckCounts() {
              Range("LevelIndex", LevelIndex, 0, BricksLeft == 0 ? LevelCount : LevelCount - 1)) ||
         (fault = Range("FieldOffsetX", FieldOffsetX, 0, 63)) ||
         (fault = Range("FieldOffsetY", FieldOffsetY, 0, 47)) ||
-        (fault = Range("LevelIntroTimer", s.LevelIntroTimer, 0, 80)) ||
-        (fault = Range("LaunchTimer", s.LaunchTimer, 0, 80)) ||
-        (fault = Range("GameOverTimer", s.GameOverTimer, 0, 80)) ||
+        (fault = Range("LevelIntroTimer", s.LevelIntroTimer, 0, LevelIntroFrames)) ||
+        (fault = Range("LaunchTimer", s.LaunchTimer, 0, LaunchWaitFrames)) ||
+        (fault = Range("GameOverTimer", s.GameOverTimer, 0, GameOverFrames)) ||
         (fault = Range("StallCounter", s.StallCounter, 0, 1000)) ||
         (fault = Range("PaddleY", s.PaddleY, PaddleHeightY, PaddleHeightY)) ||
-        (fault = Range("PaddleWidth", s.PaddleWidth, 16, 80)) ||
-        (fault = Range("PaddleTargetWidth", s.PaddleTargetWidth, 16, 80)) ||
-        (fault = Range("Gun", s.Gun, 0, 9)) || (fault = Range("ExitDoor", s.ExitDoor, 0, 115)) ||
-        (fault = Range("PaddleExplosion", s.PaddleExplosion, 0, 24)) ||
-        (fault = Range("PaddleDip", s.PaddleDip, 0, 25)) ||
-        (fault = Range("PowerBallTimer", s.PowerBallTimer, 0, 750)) ||
+        (fault = Range("PaddleWidth", s.PaddleWidth, NarrowestPaddle, WidestPaddle)) ||
+        (fault = Range("PaddleTargetWidth", s.PaddleTargetWidth, NarrowestPaddle, WidestPaddle)) ||
+        (fault = Range("Gun", s.Gun, 0, GunMountedStep)) ||
+        (fault = Range("ExitDoor", s.ExitDoor, 0, ExitDoorShutStep)) ||
+        (fault = Range("PaddleExplosion", s.PaddleExplosion, 0, PaddleExplosionFrames)) ||
+        (fault = Range("PaddleDip", s.PaddleDip, 0, DeepestDip)) ||
+        (fault = Range("PowerBallTimer", s.PowerBallTimer, 0, PowerBallFrames)) ||
         (fault = Range("HazardTimer", s.HazardTimer, 0, 25 * 50 + 80)) ||
-        (fault = Range("GateFrame", s.GateFrame, 0, 16))) {
+        (fault = Range("GateFrame", s.GateFrame, 0, GateOpen))) {
         return fault;
     }
     if ((FieldStepX != 1 && FieldStepX != -1) || (FieldStepY != 1 && FieldStepY != -1)) {
@@ -108,13 +132,15 @@ const char* CheckBalls(float f) {
         // frame outside (released from the paddle's right end at 217) ends it there.
         double slackX = std::fabs(b.VX) * f + 1;
         double slackY = std::fabs(b.VY) * f + 1;
-        const char* fault = InRange("ball X", i, b.X, 16 - slackX, 216 + slackX);
+        const char* fault =
+            InRange("ball X", i, b.X, BallLeftLimit - slackX, BallRightLimit + slackX);
         if (fault) {
             return fault;
         }
         // Only the last ball, falling while the paddle explodes, goes below the bottom.
         bool falling = s.BallCount == 1 && s.PaddleExplosion != 0;
-        if ((fault = InRange("ball Y", i, b.Y, 16 - slackY, falling ? 1e9 : 232))) {
+        if ((fault = InRange("ball Y", i, b.Y, BallTopLimit - slackY,
+                             falling ? 1e9 : BallBottomLimit))) {
             return fault;
         }
     }
@@ -132,7 +158,7 @@ const char* CheckPieces(float f) {
     }
     for (int i = 0; i < MaxHazards; i++) {
         const Hazard& z = s.Hazards[i];
-        if ((fault = Range("hazard ExplodeTimer", z.ExplodeTimer, 0, 24))) {
+        if ((fault = Range("hazard ExplodeTimer", z.ExplodeTimer, 0, HazardExplosionFrames))) {
             return fault;
         }
         if (i >= s.HazardCount) {
@@ -151,7 +177,7 @@ const char* CheckPieces(float f) {
         // A piece starts at a brick's corner and rises at most about 6 pixels (a shot's
         // -1.5 against the gain of at least 0.18 per frame); a score marker rises about
         // 18 pixels from the paddle before it expires.
-        if ((fault = Range("debris Kind", d.Kind, 1, 100)) ||
+        if ((fault = CheckDebrisKind(d)) ||
             (fault = InRange("debris X", i, static_cast<float>(d.X), PlayLeft, FieldRightmostX)) ||
             (fault = InRange("debris Y", i, d.Y, PlayTop - 6.0 * f, 232)) ||
             (fault = InRange("debris VY", i, d.VY, -1e6, 1e6))) {

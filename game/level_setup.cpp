@@ -47,7 +47,7 @@ void GiveLaunchVelocity(Ball& ball) {
     if (LevelIndex == 15) {
         ball.VX = 0.15f;
         ball.VY = -s * 0.9f;
-    } else if (LevelIndex == 24) {
+    } else if (LevelIndex == LastLevelIndex) {
         ball.VX = s * 0.5f;
         ball.VY = s * -0.7f;
     } else {

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "levels/level_data.h"
 
 constexpr int LevelIntroFrames = 80;
 constexpr int LaunchWaitFrames = 80;
 constexpr int LaunchWaitAfterLostLife = 50;
-constexpr int FirstLevelIndex = 0;
-constexpr int LastLevelIndex = 24;
 constexpr int PaddleStartX = 112;
 constexpr int PointerStartY = 100; // the pointer is warped to (PaddleX, 100)
 

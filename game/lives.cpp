@@ -32,3 +32,12 @@ void LoseLife() {
     g.CatchCombo = 0;
     g.CapsuleKind = 0;
 }
+
+void AwardExtraLife() {
+    GameStateRecord& g = GameState;
+    if (g.ScoreChanged != 0 && g.Score > BonusLifeScore && g.BonusLifeGiven == 0) {
+        g.Lives++;
+        g.BonusLifeGiven = 1;
+        g.LivesChanged = 1;
+    }
+}

@@ -73,3 +73,44 @@ void ReleaseHeldBalls() {
         }
     }
 }
+
+void LimitPaddleToRightWall() {
+    if (GameState.PaddleX > PaddleRightLimit()) {
+        GameState.PaddleX = PaddleRightLimit();
+    }
+}
+
+bool PaddleInPlay() {
+    return GameState.GameOverTimer == 0 && GameState.Lives > 0;
+}
+
+void LimitExplodingPaddle() {
+    if (PaddleInPlay() && GameState.PaddleExplosion != 0) {
+        LimitPaddleToRightWall();
+    }
+}
+
+void AdvancePaddleCounters() {
+    GameStateRecord& g = GameState;
+    if (!PaddleInPlay()) {
+        return;
+    }
+    if (g.PaddleExplosion != 0) {
+        g.PaddleExplosion++;
+        return;
+    }
+    if (g.Gun != 0) {
+        g.Gun = g.Gun <= 5 ? g.Gun + 1 : GunMountedStep;
+    }
+    if (g.PaddleTargetWidth < g.PaddleWidth) {
+        g.PaddleWidth -= 2;
+    } else if (g.PaddleTargetWidth > g.PaddleWidth) {
+        g.PaddleWidth += 2;
+    }
+}
+
+void SettlePaddleDip() {
+    if (GameState.PaddleDip > 0) {
+        GameState.PaddleDip--;
+    }
+}

@@ -5,6 +5,7 @@
 constexpr int PaddleLeftLimit = 16;
 constexpr int ExitDoorReach = 248; // the paddle leaves through the open door at 248 - w
 constexpr int ExitDoorPoints = 100;
+constexpr int GunMountedStep = 9; // the gun shows frames 0, 0, 1, 1, 1, 2 as it mounts, then 3
 
 // The right limit of the paddle's left edge at the current width: its right edge at the wall.
 int PaddleRightLimit();
@@ -25,6 +26,23 @@ void UseLeftButton();
 
 // The paddle never passes the right wall while the exit door is closed.
 void ClampPaddleToWall();
+
+// The paddle's left edge at most at PaddleRightLimit(), whatever the door.
+void LimitPaddleToRightWall();
+
+// The paddle takes part in the frame (drawn, and its counters run) while the game is not
+// over.
+bool PaddleInPlay();
+
+// Before the paddle is drawn: an exploding paddle is kept left of the right wall.
+void LimitExplodingPaddle();
+
+// After the paddle is drawn: the explosion's step, or the gun's mounting and the width's
+// change of 2 toward PaddleTargetWidth.
+void AdvancePaddleCounters();
+
+// The recoil of a catch settles by one a frame, at the start of the drawing.
+void SettlePaddleDip();
 
 // Every held ball leaves the paddle with the velocity of a paddle bounce at its X.
 void ReleaseHeldBalls();

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/hazards.h"
 #include "game/sound_effects.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 
@@ -23,13 +24,14 @@ void RemoveShot(int index) {
 bool HitBrick(const Shot& shot) {
     const int32_t column = (shot.X - (FieldOffsetX + 16) + 4) / 16;
     const int32_t row = (shot.Y - (FieldOffsetY + 16)) / 8;
+    // Guard: a shot beside a drifted field would read outside BrickGrid.
     if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
         return false;
     }
     const int32_t code = BrickGrid[row * GridColumns + column];
-    if (code >= 10) {
+    if (code >= ToughBrick) {
         StrikeBrick(row, column);
-    } else if (code >= 1) {
+    } else if (code >= FirstPlainBrick) {
         BreakBrick(row, column, ShotDebrisSpeed);
     } else {
         return false;

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/scroll.h"
 #include "gfx/screen.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
@@ -35,7 +36,7 @@ struct Hash {
 // Every field below is hashed by name; a field added to the record changes its size and
 // stops the build here until it is hashed too.
 static_assert(sizeof(Ball) == 6 * 4 && sizeof(Shot) == 2 * 4 && sizeof(Hazard) == 6 * 4 &&
-                  sizeof(DebrisPiece) == 4 * 4,
+                  sizeof(DebrisPiece) == 7 * 4,
               "hash the new field in StateChecksum");
 static_assert(sizeof(GameStateRecord) == (11 + 4 + 10 + 2 + 2 + 3 + 1 + 3 + 1 + 1) * 4 +
                                              sizeof(Ball) * MaxBalls + sizeof(Shot) * MaxShots +
@@ -44,6 +45,23 @@ static_assert(sizeof(GameStateRecord) == (11 + 4 + 10 + 2 + 2 + 3 + 1 + 3 + 1 + 
               "hash the new field in StateChecksum");
 static_assert(sizeof(SettingsRecord) == 6 * 4 && sizeof(HighScoreEntry) == 8,
               "hash the new field in StateChecksum");
+
+// A piece as one code, as the kept recordings' figures hash it: its colour 1-8, the bomb
+// brick's code for a bomb piece, and 10 + n for a score marker, n = 10 * (Combo - 1) +
+// MarkerStep (0 once expired).
+constexpr int32_t MarkerCodeBase = 10;
+
+int32_t DebrisCode(const DebrisPiece& d) {
+    switch (d.Kind) {
+    case DebrisKind::BrickPiece:
+        return d.Colour;
+    case DebrisKind::BombPiece:
+        return BombBrick;
+    case DebrisKind::ScoreMarker:
+        return MarkerCodeBase + (d.MarkerStep == 0 ? 0 : 10 * (d.Combo - 1) + d.MarkerStep);
+    }
+    return -1;
+}
 
 void HashGameState(Hash& h, const GameStateRecord& s) {
     h.Int(s.Score);
@@ -114,7 +132,7 @@ void HashGameState(Hash& h, const GameStateRecord& s) {
         h.Int(d.X);
         h.Float(d.Y);
         h.Float(d.VY);
-        h.Int(d.Kind);
+        h.Int(DebrisCode(d));
     }
     h.Int(s.CatchCombo);
 }

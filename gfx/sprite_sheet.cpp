@@ -25,6 +25,7 @@ static SDL_RWops* OpenCheckedSheet(const char* path) {
         return nullptr;
     }
     struct stat info;
+    // Guard: a named pipe or a device would block start-up for ever.
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         SDL_SetError("%s is not a regular file", path);
@@ -36,6 +37,7 @@ static SDL_RWops* OpenCheckedSheet(const char* path) {
     int w = 0, h = 0;
     SheetHeader verdict = CheckSheetHeader(header, got > 0 ? static_cast<size_t>(got) : 0,
                                            SheetMinWidth, SheetMinHeight, &w, &h);
+    // Guard: SDL expands a 1- or 4-bit image to 8 bits, and the art comes out garbled.
     if (verdict != SheetHeader::Fine) {
         close(fd);
         if (verdict == SheetHeader::NotEightBit) {

@@ -1,5 +1,5 @@
 // The brick codes of BrickGrid. Resting codes stay until hit; a hit writes a flash code,
-// which the brick-field drawing counts down by one per frame to the next resting code.
+// which counts down by one per frame (AdvanceBrickCountdowns) to the next resting code.
 #pragma once
 
 #include <cstdint>

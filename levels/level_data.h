@@ -4,6 +4,8 @@
 #include <cstdint>
 
 constexpr int LevelCount = 25;
+constexpr int FirstLevelIndex = 0;
+constexpr int LastLevelIndex = LevelCount - 1; // the final level: its field moves
 constexpr int GridRows = 297;
 constexpr int GridColumns = 13;
 constexpr int GridCells = GridRows * GridColumns;

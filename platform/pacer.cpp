@@ -14,7 +14,7 @@ void HoldFrameSlot() {
         LastFrameTick += FrameSlotMs;
         SpeedFactor = 1.0f;
     } else if (static_cast<int32_t>(elapsed) < 0) {
-        // The clock stepped backwards: restart the schedule without a speed jump.
+        // Guard: a clock stepped backwards would give a SpeedFactor in the millions.
         LastFrameTick = now;
         SpeedFactor = 1.0f;
     } else {

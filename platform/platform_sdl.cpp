@@ -30,6 +30,7 @@ static void NoteQuitSignal(int) {
     QuitSignalPending = 1;
 }
 
+// Guard: SIGHUP would end the program without the save that a quit request makes.
 void PlatformCatchQuitSignals() {
     struct sigaction action = {};
     action.sa_handler = NoteQuitSignal;
@@ -101,6 +102,7 @@ Mix_Chunk* PlatformLoadWav(const char* path) {
     unsigned char head[SoundHeadBytes];
     size_t headSize = 0;
     uint64_t fileSize = 0;
+    // Guard: a header of 0 channels or 0 Hz overflows SDL 1.2's converter's stack.
     if (!ReadSoundHead(path, head, &headSize, &fileSize) ||
         !WavHeaderIsPlayable(head, headSize, fileSize)) {
         return nullptr;
@@ -114,6 +116,7 @@ Mix_Music* PlatformLoadMusic(const char* path) {
     unsigned char head[SoundHeadBytes];
     size_t headSize = 0;
     uint64_t fileSize = 0;
+    // Guard: a module whose header lies would reach the mixer's loader unchecked.
     if (!ReadSoundHead(path, head, &headSize, &fileSize) ||
         !ModuleHeaderIsPlayable(head, headSize, fileSize)) {
         return nullptr;

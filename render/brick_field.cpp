@@ -36,42 +36,37 @@ void DrawShadow(int32_t code, int row, int column, int x, int y) {
     }
 }
 
-// Which picture a code shows and what the cell holds after the drawing.
-struct BrickLook {
-    SheetRect Picture; // the 16 x 8 picture, logical sheet position
-    int32_t Next;
-};
-
 // Picture `frame` of a column of frames starting at r.
 constexpr SheetRect Frame(SheetRect r, int frame) {
     return Offset(r, 0, BrickFrameStep * frame);
 }
 
-BrickLook LookOf(int32_t code) {
+// The 16 x 8 picture a code shows, logical sheet position.
+SheetRect PictureOf(int32_t code) {
     if (code >= FirstPlainBrick && code <= LastPlainBrick) {
-        return {Frame(PlainBrick, code), code};
+        return Frame(PlainBrick, code);
     }
     switch (code) {
     case BombBrick:
-        return {Frame(BombBrickPicture, (FrameCounter / 3) % BrickFrames), code};
+        return Frame(BombBrickPicture, (FrameCounter / 3) % BrickFrames);
     case ToughBrick:
-        return {ToughBrickPicture, code};
+        return ToughBrickPicture;
     case ToughBrickSettled:
     case ArmouredSettled:
-        return {Frame(PlainBrick, BrickAfterToughHits), BrickAfterToughHits};
+        return Frame(PlainBrick, BrickAfterToughHits);
     case SolidBrick:
-        return {SolidBrickPicture, code};
+        return SolidBrickPicture;
     case OneWayDownBrick:
-        return {Frame(OneWayDownPicture, (FrameCounter / 4) % BrickFrames), code};
+        return Frame(OneWayDownPicture, (FrameCounter / 4) % BrickFrames);
     case OneWayUpBrick:
-        return {Frame(OneWayUpPicture, (FrameCounter / 4) % BrickFrames), code};
+        return Frame(OneWayUpPicture, (FrameCounter / 4) % BrickFrames);
     case ArmouredBrick:
     case ArmouredOneLeft:
     case ArmouredTwoLeft:
-        return {ArmouredBrickPicture, code};
+        return ArmouredBrickPicture;
     default:
-        // A countdown: four frames by the units digit, one step nearer the settled code.
-        return {Frame(CountdownBrick, (code % 10) / 3), code - 1};
+        // A flash code: four frames by the units digit.
+        return Frame(CountdownBrick, (code % 10) / 3);
     }
 }
 
@@ -81,7 +76,7 @@ void DrawBrickField() {
     for (int column = 0; column < GridColumns; column++) {
         int x = 16 * column + FieldOffsetX;
         for (int row = 0; row < GridRows; row++) {
-            int32_t& cell = BrickGrid[row * GridColumns + column];
+            const int32_t cell = BrickGrid[row * GridColumns + column];
             if (cell == EmptyCell) {
                 continue;
             }
@@ -90,10 +85,8 @@ void DrawBrickField() {
             if (cell < 0) {
                 continue; // never written by the game: no picture
             }
-            BrickLook look = LookOf(cell);
-            BlitScaled(SpriteSheet, x + 16, y + 16, look.Picture.W, look.Picture.H, look.Picture.X,
-                       look.Picture.Y);
-            cell = look.Next;
+            const SheetRect picture = PictureOf(cell);
+            BlitScaled(SpriteSheet, x + 16, y + 16, picture.W, picture.H, picture.X, picture.Y);
         }
     }
 }

@@ -9,7 +9,7 @@
 
 constexpr float DrawableLimit = 16000.0f;
 
-// False as well for NaN.
+// Guard: a coordinate far out (or NaN) would be undefined as an int, or wrap onto the screen.
 inline bool Drawable(float v) {
     return v >= -DrawableLimit && v <= DrawableLimit;
 }

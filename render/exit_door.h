@@ -1,6 +1,7 @@
-// The exit door at the foot of the right wall: it slides open, stays open, slides shut
-// (pushing a paddle inside it back out) and closes for good, one step per frame.
+// The exit door at the foot of the right wall, at the step AdvanceExitDoor reached.
 #pragma once
 
-// One step of the door while it is open: backing, then the door's window.
-void DrawExitDoor();
+#include <cstdint>
+
+// Nothing at step 0; else the backing, then the door's window (none once it is shut).
+void DrawExitDoor(int32_t step);

@@ -20,6 +20,7 @@ void DrawHighScoreTable() {
     DrawText("HIGH SCORE TABLE", 60, 32);
     for (int i = 0; i < HighScoreCount; i++) {
         const HighScoreEntry& entry = HighScoreTable[i];
+        // Guard: a damaged file's negative points would give DrawNumber negative digits.
         DrawNumber(entry.Points < 0 ? 0 : entry.Points, 80, 68 + 20 * i, 5, true);
         char name[5];
         HighScoreName(entry, name);

@@ -1,6 +1,7 @@
 #include "render/moving_objects.h"
 
 #include "game/game_state.h"
+#include "game/hazards.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
 #include "gfx/sheet_layout.h"
@@ -14,8 +15,6 @@ namespace {
 void Draw(const SheetRect& r, int x, int y) {
     BlitScaled(SpriteSheet, x, y, r.W, r.H, r.X, r.Y);
 }
-
-constexpr int ExplosionLength = 24; // an explosion starts with this many frames left
 
 } // namespace
 
@@ -60,12 +59,11 @@ void DrawShots() {
 
 void DrawHazardExplosions() {
     for (int i = GameState.HazardCount; i < MaxHazards; i++) {
-        Hazard& slot = GameState.Hazards[i];
+        const Hazard& slot = GameState.Hazards[i];
         if (slot.ExplodeTimer == 0) {
             continue;
         }
-        int e = (ExplosionLength - slot.ExplodeTimer) / 2;
-        slot.ExplodeTimer--;
+        int e = (HazardExplosionFrames - slot.ExplodeTimer) / 2;
         DrawExplosionPicture(e, slot.X, slot.Y);
         if (slot.X > 200) {
             DrawFrameArtPiece(Offset(ExplosionRightWallCover, 0, slot.Y));
@@ -77,38 +75,28 @@ void DrawHazardExplosions() {
 
 void DrawDebrisAndMarkers() {
     for (int i = 0; i < GameState.DebrisCount; i++) {
-        DebrisPiece& piece = GameState.Debris[i];
-        bool shown = Drawable(piece.Y);
-        int y = shown ? static_cast<int>(piece.Y) : 0;
-        if (piece.Kind <= 8) {
-            if (shown) {
-                Draw(Offset(PlainBrick, 0, BrickFrameStep * piece.Kind), piece.X, y);
+        const DebrisPiece& piece = GameState.Debris[i];
+        if (!Drawable(piece.Y)) {
+            continue;
+        }
+        int y = static_cast<int>(piece.Y);
+        switch (piece.Kind) {
+        case DebrisKind::BrickPiece:
+            Draw(Offset(PlainBrick, 0, BrickFrameStep * piece.Colour), piece.X, y);
+            break;
+        case DebrisKind::BombPiece:
+            Draw(Offset(BombBrickPicture, 0, BrickFrameStep * ((FrameCounter / 3) % BrickFrames)),
+                 piece.X, y);
+            break;
+        case DebrisKind::ScoreMarker:
+            if (piece.MarkerStep > 0) {
+                // The points' digit, then the zero, in the glyph column of its step: 4 to 0.
+                SheetRect glyph =
+                    Offset(ScoreGlyph, ScoreGlyphColumnStep * ((piece.MarkerStep - 1) / 2), 0);
+                Draw(Offset(glyph, 0, ScoreGlyphRowStep * (piece.Combo - 1)), piece.X, y);
+                Draw(Offset(glyph, 0, ScoreGlyphRowStep * ScoreGlyphPointsRow), piece.X + 4, y);
             }
-            continue;
-        }
-        if (piece.Kind == 9) {
-            if (shown) {
-                Draw(Offset(BombBrickPicture, 0, BrickFrameStep * ((FrameCounter / 3) % 4)),
-                     piece.X, y);
-            }
-            continue;
-        }
-        // A score marker: n counts down through two values per glyph column, 4 to 0.
-        int n = piece.Kind - 10;
-        if (n <= 0) {
-            continue;
-        }
-        int column = ((n - 1) % 10) / 2;
-        int row = (n - 1) / 10;
-        if (shown) {
-            SheetRect glyph = Offset(ScoreGlyph, ScoreGlyphColumnStep * column, 0);
-            Draw(Offset(glyph, 0, ScoreGlyphRowStep * row), piece.X, y);
-            Draw(Offset(glyph, 0, ScoreGlyphRowStep * ScoreGlyphPointsRow), piece.X + 4, y);
-        }
-        if ((n - 1) % 10 == 0) {
-            piece.Kind = 10; // done: the debris movement removes it
-        } else if (FrameCounter % 2 != 0) {
-            piece.Kind--;
+            break;
         }
     }
 }

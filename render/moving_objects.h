@@ -1,5 +1,4 @@
-// The moving objects and effects of the playfield, drawn over the brick field. The
-// explosions and the score markers advance their own counters as they are drawn.
+// The moving objects and effects of the playfield, drawn over the brick field.
 #pragma once
 
 // Explosion picture of step e (two steps a picture, three pictures a row) with its
@@ -14,11 +13,11 @@ void DrawHazards();
 
 void DrawShots();
 
-// The explosions held in the hazard slots beyond the live ones, each one step on, with
-// the wall drawn back over an explosion that reaches into it.
+// The explosions held in the hazard slots beyond the live ones, with the wall drawn back
+// over an explosion that reaches into it.
 void DrawHazardExplosions();
 
-// Falling pieces as their brick's picture, and score markers, which count down.
+// Falling pieces as their brick's picture, and the score markers.
 void DrawDebrisAndMarkers();
 
 // The balls' spin frame, still while held or waiting, with the power look that blinks

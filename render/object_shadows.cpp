@@ -57,7 +57,7 @@ void DrawDebrisShadows() {
     bool hiRes = IsHiRes();
     for (int i = 0; i < GameState.DebrisCount; i++) {
         const DebrisPiece& piece = GameState.Debris[i];
-        if (piece.Kind > 9 || !Drawable(piece.Y)) {
+        if (piece.Kind == DebrisKind::ScoreMarker || !Drawable(piece.Y)) {
             continue;
         }
         int x = piece.X;

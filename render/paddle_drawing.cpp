@@ -1,6 +1,7 @@
 #include "render/paddle_drawing.h"
 
 #include "game/game_state.h"
+#include "game/paddle.h"
 #include "gfx/blit.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
@@ -9,20 +10,12 @@
 
 namespace {
 
-void KeepLeftOfRightWall(GameStateRecord& g) {
-    if (g.PaddleX > PlayRight - g.PaddleWidth) {
-        g.PaddleX = PlayRight - g.PaddleWidth;
-    }
-}
-
 // Three explosions over the paddle, then the walls drawn back over them.
-void DrawPaddleExplosion(GameStateRecord& g, int py) {
-    KeepLeftOfRightWall(g);
+void DrawPaddleExplosion(const GameStateRecord& g, int py) {
     int e = g.PaddleExplosion;
     DrawExplosionPicture(e, g.PaddleX - 12, py - 4);
     DrawExplosionPicture(e, g.PaddleX + 12, py - 4);
     DrawExplosionPicture(e, g.PaddleX, py);
-    g.PaddleExplosion++;
     if (g.PaddleX <= 31) {
         DrawFrameArtPiece(PaddleExplosionLeftCover);
     }
@@ -31,21 +24,16 @@ void DrawPaddleExplosion(GameStateRecord& g, int py) {
     }
 }
 
-// The gun shows frames 0, 0, 1, 1, 1, 2 as it mounts, then frame 3.
-void DrawGun(GameStateRecord& g, int x, int py) {
+// The gun's frame by its mounting step.
+void DrawGun(const GameStateRecord& g, int x, int py) {
     const SheetRect& r = GunTurret;
     BlitScaled(SpriteSheet, x, py, r.W, r.H, r.X, r.Y + GunFrameStep * (g.Gun / 3));
-    if (g.Gun <= 5) {
-        g.Gun++;
-    } else {
-        g.Gun = 9;
-    }
 }
 
 } // namespace
 
 void DrawPaddle(int py) {
-    GameStateRecord& g = GameState;
+    const GameStateRecord& g = GameState;
     if (g.PaddleExplosion != 0) {
         DrawPaddleExplosion(g, py);
         return;
@@ -59,12 +47,7 @@ void DrawPaddle(int py) {
     if (g.Gun != 0) {
         DrawGun(g, g.PaddleX + h - 4, py);
     }
-    if (g.ExitDoor != 0 && g.PaddleX > PlayRight - g.PaddleWidth) {
+    if (g.ExitDoor != 0 && g.PaddleX > PaddleRightLimit()) {
         DrawFrameArtPiece(ExitDoorOpen); // hides the part of the paddle inside the door
-    }
-    if (g.PaddleTargetWidth < g.PaddleWidth) {
-        g.PaddleWidth -= 2;
-    } else if (g.PaddleTargetWidth > g.PaddleWidth) {
-        g.PaddleWidth += 2;
     }
 }

@@ -1,5 +1,4 @@
-// The paddle: its two halves (or its explosion), the gun turret on it, and the steps its
-// explosion, gun and width take each frame it is drawn.
+// The paddle: its two halves (or its explosion) and the gun turret on it.
 #pragma once
 
 // The paddle at height py. Called only while the game is not over.

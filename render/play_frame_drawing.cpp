@@ -1,7 +1,14 @@
 #include "render/play_frame_drawing.h"
 
 #include "game/ball.h"
+#include "game/bricks.h"
+#include "game/capsule.h"
+#include "game/debris.h"
+#include "game/exit_door.h"
 #include "game/game_state.h"
+#include "game/hazards.h"
+#include "game/lives.h"
+#include "game/paddle.h"
 #include "render/background.h"
 #include "render/brick_field.h"
 #include "render/exit_door.h"
@@ -13,40 +20,25 @@
 
 namespace {
 
-// The paddle's recoil settles by one a frame; the paddle is drawn a quarter of it lower.
-int SettlePaddleDip() {
-    GameStateRecord& g = GameState;
-    if (g.PaddleDip > 0) {
-        g.PaddleDip--;
-    }
-    return g.PaddleY + g.PaddleDip / 4;
-}
-
-// The paddle (and the balls with it) is shown while the game is not over.
-bool PaddleShown() {
-    return GameState.GameOverTimer == 0 && GameState.Lives > 0;
+// The paddle is drawn a quarter of its recoil lower.
+int PaddleDrawnY() {
+    return GameState.PaddleY + GameState.PaddleDip / 4;
 }
 
 // The balls and their shadows are shown with the paddle, and not while it explodes.
 bool BallsShown() {
-    return PaddleShown() && GameState.PaddleExplosion == 0;
-}
-
-void RunPowerBallTime() {
-    GameStateRecord& g = GameState;
-    if (g.PowerBallTimer > 0) {
-        g.PowerBallTimer--;
-    } else {
-        g.PowerBall = 0;
-    }
+    return PaddleInPlay() && GameState.PaddleExplosion == 0;
 }
 
 } // namespace
 
+// The drawing reads the game's state only; the game's counters that advance at fixed
+// places of the sequence are its own steps, called at those places.
 void DrawPlayFrameContents() {
     DrawBackground();
     DrawCapsuleShadow();
-    int py = SettlePaddleDip();
+    SettlePaddleDip();
+    int py = PaddleDrawnY();
     if (BallsShown()) {
         DrawBallAndPaddleShadows(py);
     }
@@ -54,23 +46,30 @@ void DrawPlayFrameContents() {
     DrawDebrisShadows();
     DrawWallPiecesUnderObjects();
     DrawBrickField();
-    FrameCounter++;
+    AdvanceBrickCountdowns();
+    AdvanceFrameCounter();
     SpeedUpBalls();
     DrawCapsule();
     DrawHazards();
     DrawShots();
     DrawHazardExplosions();
+    AdvanceHazardExplosions();
     DrawDebrisAndMarkers();
+    AdvanceScoreMarkers();
     if (BallsShown()) {
         DrawBalls();
     }
     DrawRightWallOverObjects();
-    DrawExitDoor();
-    if (PaddleShown()) {
+    DrawExitDoor(AdvanceExitDoor());
+    LimitExplodingPaddle();
+    if (PaddleInPlay()) {
         DrawPaddle(py);
     }
+    AdvancePaddleCounters();
     RunPowerBallTime();
+    AwardExtraLife();
     DrawStatus();
+    ClearFigureChanges();
 }
 
 void DrawPlayFrame() {

@@ -1,8 +1,9 @@
 // Drawing one play frame: background, shadows, walls, bricks, moving objects, the
 // status display, and the end of the frame (pacing, presentation, full redraw). A few
-// counters of the game advance at fixed places of the sequence: the paddle's recoil, the
-// frame count and ball speed-up, explosions, score markers, the exit door, the gun's
-// mounting, the paddle's width and the power-ball time.
+// counters of the game advance at fixed places of the sequence, each a step of game/
+// called there: the paddle's recoil, the brick flashes, the frame count and ball
+// speed-up, explosions, score markers, the exit door, the gun's mounting, the paddle's
+// width, the power-ball time and the extra life.
 #pragma once
 
 void DrawPlayFrame();

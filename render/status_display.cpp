@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int32_t BonusLifeScore = 10000; // a score above it gives the extra life
-constexpr int FinalLevelIndex = 24;
-
 // The banner's level number: two characters, '0' + n div 10 and '0' + n mod 10; from 100
 // on (four laps done) every digit of it.
 void LevelNumberText(int32_t n, char* out) {
@@ -42,7 +39,7 @@ void DrawBanner() {
     const GameStateRecord& g = GameState;
     if (g.LevelIntroTimer != 0) {
         int y = g.LevelIntroTimer + 16;
-        if (LevelIndex == FinalLevelIndex) {
+        if (LevelIndex == LastLevelIndex) {
             DrawText("FINAL LEVEL", 72, y);
         } else {
             char number[12];
@@ -59,6 +56,7 @@ void DrawBanner() {
 
 // Truncation toward zero of a figure of the statistics line; beyond the int range (a
 // frame that took days) the figure saturates instead of being undefined.
+// Guard: a frame that took days would make the conversion to int undefined.
 int32_t StatFigure(float v) {
     if (!(v > -2147483648.0f)) {
         return v != v ? 0 : -INT32_MAX;
@@ -95,19 +93,12 @@ void DrawPanelFigures() {
 }
 
 void DrawStatus() {
-    GameStateRecord& g = GameState;
+    const GameStateRecord& g = GameState;
     if (g.ScoreChanged != 0) {
         DrawScoreFigure();
-        g.ScoreChanged = 0;
-        if (g.Score > BonusLifeScore && g.BonusLifeGiven == 0) {
-            g.Lives++;
-            g.BonusLifeGiven = 1;
-            g.LivesChanged = 1;
-        }
     }
     if (g.LivesChanged != 0) {
         DrawLivesFigure();
-        g.LivesChanged = 0;
     }
     DrawBanner();
     if (StatsDisplay != 0) {
@@ -128,5 +119,5 @@ void EndPlayFrame() {
     }
     const LevelRecord& level = LevelTable[LevelIndex];
     TintSheet(level.TintR, level.TintG, level.TintB);
-    FullRedraw = 0;
+    ClearFullRedraw();
 }

@@ -15,8 +15,8 @@ void DrawLevelFigure(int32_t value);
 // change and the hand-back after a demo or an abandoned game.
 void DrawPanelFigures();
 
-// The score when it changed (and the extra life for passing 10000, once in the run), the
-// lives when they changed, the one banner that applies, and the statistics line.
+// The score when it changed, the lives when they changed (the extra life is given just
+// before), the one banner that applies, and the statistics line.
 void DrawStatus();
 
 // Presents the frame; after a game start or an exit through the door, paints the

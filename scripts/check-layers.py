@@ -6,13 +6,16 @@ given the build's object files, when a lower folder calls a function that only a
 folder (or tools/) defines.
 
 Layers, bottom to top: platform/ < gfx/ < store/, levels/, audio/ < game/ < render/ <
-shell/. A file may include its own folder and any folder of a lower layer.
+shell/. A file may include its own folder and any folder of a lower layer. The drawing
+reads the game only (render_writes.py).
 
 usage: check-layers.py SOURCE_DIR [--objects OBJECT...]"""
 import pathlib
 import re
 import subprocess
 import sys
+
+import render_writes
 
 LAYERS = {"platform": 0, "gfx": 1, "store": 2, "levels": 2, "audio": 2, "game": 3,
           "render": 4, "shell": 5}
@@ -109,7 +112,7 @@ if __name__ == "__main__":
         objects = args[at + 1:]
         args = args[:at]
     root = pathlib.Path(args[0] if args else ".")
-    faults = check_sources(root)
+    faults = check_sources(root) + render_writes.check(root)
     if objects:
         faults += check_objects(objects)
     for fault in faults:

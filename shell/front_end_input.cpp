@@ -13,6 +13,7 @@
 
 // Leaving from the front end, by Escape or by closing the window: the options changed
 // here are kept either way.
+// Guard: a window closed on the front end would lose the options changed on it.
 [[noreturn]] static void Leave() {
     SaveSettingsOnQuit();
     EndProgram(0);

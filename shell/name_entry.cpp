@@ -41,6 +41,7 @@ void InsertHighScore(int slot, int32_t score) {
     std::memcpy(HighScoreTable[slot].Name, "...", 4);
 }
 
+// Guard: a window closed while naming would lose the new high score.
 void SaveAndEndProgram() {
     SaveSettingsOnQuit();
     EndProgram(0);

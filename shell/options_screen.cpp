@@ -56,6 +56,7 @@ void RedrawFrameAndPanel() {
 // is given up: the option goes back and the mode that worked is opened again; only when
 // that fails too does the program end, as it would at start-up.
 void ReopenScreen(int row, int32_t previous) {
+    // Guard: a mode that cannot be set would leave no screen to draw on.
     if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {
         Field(row) = previous;
         if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {

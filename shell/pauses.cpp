@@ -20,6 +20,7 @@ static void Resume() {
 
 // A quit request (window closed, SIGTERM, SIGHUP, SIGINT) ends a pause and the program,
 // with the settings saved, as it does during play.
+// Guard: a pause that drops quit requests leaves a game that must be killed.
 static void EndProgramOnQuit(int quitSeen) {
     if (quitSeen) {
         EndProgramFromPlay();

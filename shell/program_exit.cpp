@@ -7,6 +7,7 @@ void EndProgram(int status) {
 }
 
 void EndProgramFromPlay() {
+    // Guard: a window closed in play would lose the options changed since the last save.
     // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
     SaveSettings();
     EndProgram(0);

@@ -100,6 +100,7 @@ static mode_t NewFileMode() {
 
 int WriteTemporaryFile(const char* target, const unsigned char* bytes, int size, char* temporary,
                        size_t temporarySize) {
+    // Guard: written in place, a crash or a full disk would destroy the old file.
     // Each save its own temporary name, so two saves at once never share a file.
     int written = std::snprintf(temporary, temporarySize, "%s.XXXXXX", target);
     if (written < 0 || static_cast<size_t>(written) >= temporarySize) {
@@ -109,6 +110,7 @@ int WriteTemporaryFile(const char* target, const unsigned char* bytes, int size,
     if (fd < 0) {
         return 1;
     }
+    // Guard: a short write or a failed sync would be reported as saved.
     bool saved = fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, bytes, size) && fsync(fd) == 0;
     saved = (close(fd) == 0) && saved;
     if (!saved) {

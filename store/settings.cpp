@@ -99,6 +99,7 @@ static FileRead ReadSettingsBytes(const char* path, unsigned char* data, int* le
     if (stat(path, &info) != 0) {
         return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
     }
+    // Guard: a named pipe or a device would block start-up for ever.
     if (!S_ISREG(info.st_mode)) {
         return FileRead::Unreadable;
     }
@@ -237,6 +238,7 @@ int SaveSettings() {
     if (!ResolveSavePath(SettingsFileName, target, sizeof target)) {
         return 1;
     }
+    // Guard: two saves at once would each merge with a table the other is replacing.
     // Two copies of the game saving at once take turns: each merges with what the other
     // saved. Without a lock file (no room for it) the save goes on unlocked and fails or
     // succeeds on its own.
@@ -247,6 +249,7 @@ int SaveSettings() {
         while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
+    // Guard: another copy's save since this one loaded would be overwritten.
     HighScoreEntry merged[HighScoreCount];
     FileRead read = MergeWithFile(target, merged);
     unsigned char data[SettingsFileSize];
@@ -254,6 +257,7 @@ int SaveSettings() {
     char temporary[PATH_MAX + 8];
     bool saved =
         WriteTemporaryFile(target, data, SettingsFileSize, temporary, sizeof temporary) == 0;
+    // Guard: a file the game could not read would be replaced by the defaults.
     if (saved && read == FileRead::Unreadable && !KeepUnreadableFile(target)) {
         unlink(temporary);
         saved = false;

@@ -1,5 +1,6 @@
 // The brick field: each code's picture, the countdown of transient codes over successive
 // drawings, and the two kinds of drop shadow, read back from a real screen surface.
+#include "game/bricks.h"
 #include "game/game_state.h"
 #include "game/scroll.h"
 #include "gfx/screen.h"
@@ -129,6 +130,7 @@ TEST_P(BrickFieldTest, EachCodeShowsItsPictureAndSettles) {
         FrameCounter = c.Frame;
         Cell(2, 4) = c.Code;
         DrawBrickField();
+        AdvanceBrickCountdowns();
         EXPECT_TRUE(BrickShows(2, 4, marker[c.Shown]));
         EXPECT_EQ(Cell(2, 4), c.After);
         EXPECT_EQ(FrameCounter, c.Frame);
@@ -170,6 +172,7 @@ TEST_P(BrickFieldTest, TransientCodesCountDownOncePerDrawing) {
         for (size_t i = 0; i < c.Shown.size(); i++) {
             FillScreen(0);
             DrawBrickField();
+            AdvanceBrickCountdowns();
             EXPECT_TRUE(BrickShows(18, 12, marker[c.Shown[i]])) << "drawing " << i + 1;
             EXPECT_EQ(Cell(18, 12), c.After[i]) << "after drawing " << i + 1;
         }

@@ -2,8 +2,10 @@
 // game-over countdown hides, hazards and their shadows, hazard explosions under the
 // walls, score markers, debris shadows cut from the background, the capsule's rolling
 // label, the counters advanced on the way, and objects far off the screen.
+#include "game/debris.h"
 #include "game/game_state.h"
 #include "game/scroll.h"
+#include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 #include "render/play_frame_drawing.h"
@@ -27,6 +29,15 @@ constexpr int PaddleShadowIndex = 21;
 
 class ObjectDrawing : public DrawingTest {};
 INSTANTIATE_TEST_SUITE_P(PlayDrawing, ObjectDrawing, ::testing::Bool(), ResolutionName);
+
+// A new score marker of the given combo, rising.
+DebrisPiece Marker(int x, float y, int combo) {
+    DebrisPiece piece = BrickDebris(x, y, -1.0f, 1);
+    piece.Kind = DebrisKind::ScoreMarker;
+    piece.Combo = combo;
+    piece.MarkerStep = MarkerSteps;
+    return piece;
+}
 
 void PaintBallFrames() {
     for (int f = 0; f < 8; f++) {
@@ -144,7 +155,7 @@ TEST_P(ObjectDrawing, GameOverHidesOnlyPaddleAndBalls) {
         GameState.ShotCount = 1;
         GameState.Shots[0] = Shot{40, 150};
         GameState.DebrisCount = 1;
-        GameState.Debris[0] = DebrisPiece{170, 120.0f, 0.5f, 3};
+        GameState.Debris[0] = BrickDebris(170, 120.0f, 0.5f, 3);
         GameState.CapsuleKind = 2;
         GameState.CapsuleX = 80;
         GameState.CapsuleY = 180.0f;
@@ -239,7 +250,7 @@ TEST_P(ObjectDrawing, HazardExplosionUnderTheWalls) {
     }
 }
 
-// A piece caught with combo 3 (Kind 40) shows the glyph pair of rows 2 and 9, runs
+// A piece caught with combo 3 shows the glyph pair of rows 2 and 9, runs
 // through the columns 4 to 0 and then vanishes.
 TEST_P(ObjectDrawing, ScoreMarkerOfComboThree) {
     for (int a = 0; a < 5; a++) {
@@ -248,7 +259,7 @@ TEST_P(ObjectDrawing, ScoreMarkerOfComboThree) {
         }
     }
     GameState.DebrisCount = 1;
-    GameState.Debris[0] = DebrisPiece{100, 150.0f, -1.0f, 40};
+    GameState.Debris[0] = Marker(100, 150.0f, 3);
     const int columns[] = {4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0};
     for (int frame = 0; frame < 18; frame++) {
         SCOPED_TRACE(testing::Message() << "frame " << frame + 1);
@@ -257,7 +268,7 @@ TEST_P(ObjectDrawing, ScoreMarkerOfComboThree) {
         EXPECT_EQ(canvas.At(100, 150), 100 + 10 * columns[frame] + 2);
         EXPECT_EQ(canvas.At(104, 150), 100 + 10 * columns[frame] + 9);
     }
-    EXPECT_EQ(GameState.Debris[0].Kind, 10);
+    EXPECT_EQ(GameState.Debris[0].MarkerStep, 0);
     canvas.Clear();
     DrawPlayFrame();
     EXPECT_EQ(canvas.At(100, 150), Empty);
@@ -285,9 +296,9 @@ TEST_P(ObjectDrawing, DebrisShadowIsCutFromTheShadedTile) {
         canvas.Clear();
         GameState.DebrisCount = 4;
         for (int i = 0; i < 3; i++) {
-            GameState.Debris[i] = DebrisPiece{pieces[i].X, pieces[i].Y, 0.5f, 1 + i};
+            GameState.Debris[i] = BrickDebris(pieces[i].X, pieces[i].Y, 0.5f, 1 + i);
         }
-        GameState.Debris[3] = DebrisPiece{100, 60.0f, -1.0f, 30};
+        GameState.Debris[3] = Marker(100, 60.0f, 2);
         DrawPlayFrame();
         for (const DebrisShadowCase& p : pieces) {
             SCOPED_TRACE(testing::Message() << "piece at " << p.X << ", " << p.Y);
@@ -339,7 +350,7 @@ TEST_P(ObjectDrawing, FrameCounterAdvancesBetweenBricksAndObjects) {
     }
     BrickGrid[0] = 9;
     GameState.DebrisCount = 1;
-    GameState.Debris[0] = DebrisPiece{100, 100.0f, 0.5f, 9};
+    GameState.Debris[0] = BrickDebris(100, 100.0f, 0.5f, BombBrick);
     FrameCounter = 2;
     DrawPlayFrame();
     EXPECT_EQ(FrameCounter, 3);
@@ -386,11 +397,11 @@ TEST_P(ObjectDrawing, FarAwayObjectsAreNotDrawn) {
         GameState.CapsuleX = 100;
         GameState.CapsuleY = v;
         GameState.DebrisCount = 2;
-        GameState.Debris[0] = DebrisPiece{100, v, 0.5f, 3};
-        GameState.Debris[1] = DebrisPiece{100, v, -1.0f, 40};
+        GameState.Debris[0] = BrickDebris(100, v, 0.5f, 3);
+        GameState.Debris[1] = Marker(100, v, 3);
         FrameCounter = 0;
         DrawPlayFrame();
-        EXPECT_EQ(GameState.Debris[1].Kind, 39);
+        EXPECT_EQ(GameState.Debris[1].MarkerStep, MarkerSteps - 1);
         int w = 320 * canvas.Scale(), h = 240 * canvas.Scale();
         int found = 0;
         for (int y = 0; y < h; y++) {

@@ -1,5 +1,6 @@
 // The fixed order of a play frame's steps, what runs during the game-over countdown, and
 // where the two pauses fall in the frame.
+#include "game/debris.h"
 #include "game/field_motion.h"
 #include "game/game_state.h"
 #include "game/lives.h"
@@ -25,7 +26,7 @@ class PlayFrameTest : public PlayTest {
         GameState.HazardCount = 1;
         GameState.Hazards[0] = {.X = 100, .Y = 60, .DX = 1, .DY = 1, .Step = 0, .ExplodeTimer = 0};
         GameState.DebrisCount = 1;
-        GameState.Debris[0] = {.X = 100, .Y = 100.0f, .VY = 1.0f, .Kind = 1};
+        GameState.Debris[0] = BrickDebris(100, 100.0f, 1.0f, 1);
         Script.MouseX = 120;
         Script.MouseButtons = 1;
     }
@@ -61,7 +62,7 @@ TEST_F(PlayFrameTest, ConditionalStepsRunOnlyWhenDue) {
     // An exploding paddle neither meets hazards nor catches debris, but they still move.
     GameState.HazardCount = 1;
     GameState.DebrisCount = 1;
-    GameState.Debris[0] = {.X = 100, .Y = 100.0f, .VY = 1.0f, .Kind = 1};
+    GameState.Debris[0] = BrickDebris(100, 100.0f, 1.0f, 1);
     RunPlayFrame();
     EXPECT_EQ(StepsOfLastFrame(),
               (Steps{StepReadMouse, StepIntroCountdown, StepLaunchWait, StepPlayerPaddle,

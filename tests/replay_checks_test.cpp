@@ -1,3 +1,4 @@
+#include "game/debris.h"
 #include "game/game_state.h"
 #include "game/invariants.h"
 #include "game/level_layout.h"
@@ -25,7 +26,8 @@ TEST(StateChecksum, ChangesWithEveryPartOfTheState) {
         [] { GameState.Balls[0].X = -0.0f; }, // the exact bits count
         [] { GameState.Shots[MaxShots - 1].Y = 1; },
         [] { GameState.Hazards[MaxHazards - 1].ExplodeTimer = 1; },
-        [] { GameState.Debris[MaxDebris - 1].Kind = 1; },
+        [] { GameState.Debris[MaxDebris - 1].Colour = 1; },
+        [] { GameState.Debris[MaxDebris - 1].Kind = DebrisKind::BombPiece; },
         [] { GameState.CatchCombo = 1; },
         [] { BrickGrid[GridCells - 1] = 1; },
         [] { FieldStepY = -1; },
@@ -137,15 +139,19 @@ const InvariantCase InvariantCases[] = {
     {"explosion timer past its start", [] { GameState.Hazards[2].ExplodeTimer = 30; }, 1,
      "ExplodeTimer is 30"},
     {"piece below the bottom",
+     [] { GameState.DebrisCount = 1, GameState.Debris[0] = BrickDebris(32, 240, 1, 3); }, 1,
+     "debris Y 0"},
+    {"piece of colour 0",
+     [] { GameState.DebrisCount = 1, GameState.Debris[0] = BrickDebris(32, 100, 1, 0); }, 1,
+     "debris Colour is 0"},
+    {"marker past its first step",
      [] {
-         GameState.DebrisCount = 1, GameState.Debris[0] = {32, 240, 1, 3};
+         GameState.DebrisCount = 1, GameState.Debris[0] = BrickDebris(32, 100, 1, 3);
+         GameState.Debris[0].Kind = DebrisKind::ScoreMarker;
+         GameState.Debris[0].Combo = 2;
+         GameState.Debris[0].MarkerStep = 11;
      },
-     1, "debris Y 0"},
-    {"piece of kind 0",
-     [] {
-         GameState.DebrisCount = 1, GameState.Debris[0] = {32, 100, 1, 0};
-     },
-     1, "debris Kind is 0"},
+     1, "debris MarkerStep is 11"},
     {"capsule below the bottom",
      [] { GameState.CapsuleKind = 1, GameState.CapsuleX = 32, GameState.CapsuleY = 240; }, 1,
      "capsule Y 0"},

@@ -113,7 +113,9 @@ TEST_F(ShotTest, FirstBrickInTheColumnStopsTheShot) {
             EXPECT_EQ(piece.X, 16 + c.OffsetX + 48);
             EXPECT_EQ(piece.Y, static_cast<float>(16 + c.OffsetY + 80));
             EXPECT_EQ(piece.VY, -1.5f);
-            EXPECT_EQ(piece.Kind, c.Code);
+            EXPECT_EQ(piece.Kind,
+                      c.Code == BombBrick ? DebrisKind::BombPiece : DebrisKind::BrickPiece);
+            EXPECT_EQ(piece.Colour, c.Code == BombBrick ? 0 : c.Code);
         } else {
             EXPECT_EQ(GameState.DebrisCount, 0);
         }

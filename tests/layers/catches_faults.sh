@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The layering check fails on an include that points up, one that points sideways, a
 # seam call or a presentation made outside platform/, SDL's event vocabulary above the
-# seam, an SDL header in game/, and a call from a lower folder to a function that only a
-# higher folder or tools/ defines; it passes on the tree as it is.
+# seam, an SDL header in game/, a call from a lower folder to a function that only a
+# higher folder or tools/ defines, and a write to the game's state from render/, direct or
+# through a handle that is not const; it passes on the tree as it is.
 set -euo pipefail
 source_dir=$1
 compiler=${2:-c++}
@@ -25,6 +26,12 @@ expect_fault() {
     grep -q "$words" <<<"$output" || { echo "wrong report: $output"; exit 1; }
     mv "$work/$file.orig" "$work/$file"
 }
+expect_fault render/exit_door.cpp 'void f() { GameState.Balls[0].X = 1; }' "writes GameState"
+expect_fault render/brick_field.cpp 'void f() { ++FrameCounter; }' "writes FrameCounter"
+expect_fault render/wall_pieces.cpp 'void f() { BrickGrid[3] -= 1; }' "writes BrickGrid"
+expect_fault render/moving_objects.cpp 'void f(Hazard& h) { h.X = 0; }' "takes a Hazard"
+expect_fault render/status_display.cpp 'int& f() { int& n = LevelIndex; return n; }' \
+    "binds LevelIndex"
 expect_fault gfx/blit.cpp '#include "game/game_state.h"' "up from gfx/"
 expect_fault audio/sound.cpp '#include "store/settings.h"' "sideways from audio/"
 expect_fault render/background.cpp 'static int t = SDL_GetTicks();' "SDL_GetTicks outside"

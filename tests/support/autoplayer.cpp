@@ -348,8 +348,8 @@ float ObjectsValue(int paddleX, bool firing) {
     }
     for (int i = 0; i < g.DebrisCount; i++) {
         const DebrisPiece& piece = g.Debris[i];
-        if (piece.Kind == BombBrick && paddleY + 16.0f > piece.Y && paddleY < piece.Y + 8.0f &&
-            paddleX + w > piece.X && paddleX < piece.X + 16) {
+        if (piece.Kind == DebrisKind::BombPiece && paddleY + 16.0f > piece.Y &&
+            paddleY < piece.Y + 8.0f && paddleX + w > piece.X && paddleX < piece.X + 16) {
             value += BombCaught;
         }
     }

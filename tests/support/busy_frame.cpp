@@ -1,5 +1,6 @@
 #include "tests/support/busy_frame.h"
 
+#include "game/debris.h"
 #include "game/game_state.h"
 #include "game/scroll.h"
 #include "gfx/screen.h"
@@ -73,6 +74,7 @@ void FillBusyFrameObjects() {
     }
     g.DebrisCount = MaxDebris;
     for (int i = 0; i < MaxDebris; i++) {
-        g.Debris[i] = {16 + 10 * i, 30.0f + 10.5f * static_cast<float>(i), 1.0f, 1 + i % 9};
+        g.Debris[i] =
+            BrickDebris(16 + 10 * i, 30.0f + 10.5f * static_cast<float>(i), 1.0f, 1 + i % 9);
     }
 }

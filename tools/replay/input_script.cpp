@@ -106,12 +106,11 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
         }
         long value = 0;
         if (first == "settings") {
-            uint8_t* flags = &out->Settings.FullScreen;
-            for (int i = 0; i < 6; i++) {
+            for (uint8_t RecordedSettings::*field : RecordedSettingFields) {
                 if (!ParseNumber(in, 0, 1, &value)) {
                     return fail("settings takes six flags, 0 or 1");
                 }
-                flags[i] = static_cast<uint8_t>(value);
+                out->Settings.*field = static_cast<uint8_t>(value);
             }
         } else if (first == "seed") {
             if (!ParseNumber(in, 0, 4294967295L, &value)) {
@@ -271,10 +270,9 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
 
 std::string RecordingToScript(const Recording& r) {
     std::ostringstream out;
-    const uint8_t* flags = &r.Settings.FullScreen;
     out << "settings";
-    for (int i = 0; i < 6; i++) {
-        out << ' ' << int(flags[i]);
+    for (uint8_t RecordedSettings::*field : RecordedSettingFields) {
+        out << ' ' << int(r.Settings.*field);
     }
     out << "\nseed " << r.Seed << "\nframes " << r.Frames.size() << '\n';
     RecordedFrame last = {};

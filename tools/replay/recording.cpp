@@ -68,10 +68,10 @@ static std::string CheckEvent(const RecordedEvent& e) {
 }
 
 std::string CheckRecording(const Recording& r) {
-    const uint8_t* flags = &r.Settings.FullScreen;
-    for (int i = 0; i < 6; i++) {
-        if (flags[i] > 1) {
-            return Describe("setting %ld is %ld, not 0 or 1", i, flags[i]);
+    for (int i = 0; i < RecordedSettingCount; i++) {
+        const uint8_t flag = r.Settings.*RecordedSettingFields[i];
+        if (flag > 1) {
+            return Describe("setting %ld is %ld, not 0 or 1", i, flag);
         }
     }
     if (r.Frames.size() > MaxRecordedFrames) {
@@ -151,9 +151,8 @@ std::string EncodeRecording(const Recording& r) {
     }
     w.U16(RecordingVersion);
     w.U16(OldestReadableRecordingVersion);
-    const uint8_t* flags = &r.Settings.FullScreen;
-    for (int i = 0; i < 6; i++) {
-        w.U8(flags[i]);
+    for (uint8_t RecordedSettings::*field : RecordedSettingFields) {
+        w.U8(r.Settings.*field);
     }
     w.U32(r.Seed);
     w.U32(static_cast<uint32_t>(r.Frames.size()));
@@ -203,9 +202,8 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
         *error = "truncated header";
         return false;
     }
-    uint8_t* flags = &out->Settings.FullScreen;
-    for (int i = 0; i < 6; i++) {
-        flags[i] = static_cast<uint8_t>(in.U8());
+    for (uint8_t RecordedSettings::*field : RecordedSettingFields) {
+        out->Settings.*field = static_cast<uint8_t>(in.U8());
     }
     out->Seed = in.U32();
     uint32_t frames = in.U32();

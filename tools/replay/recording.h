@@ -51,6 +51,12 @@ struct RecordedSettings {
     uint8_t FullScreen, HiRes, SoundFx, Music, Scrolling, AnimBall; // each 0 or 1
 };
 
+// The six options in the file's order, each reached by its own member.
+constexpr int RecordedSettingCount = 6;
+inline constexpr uint8_t RecordedSettings::*RecordedSettingFields[RecordedSettingCount] = {
+    &RecordedSettings::FullScreen, &RecordedSettings::HiRes,     &RecordedSettings::SoundFx,
+    &RecordedSettings::Music,      &RecordedSettings::Scrolling, &RecordedSettings::AnimBall};
+
 struct Recording {
     RecordedSettings Settings = {0, 0, 1, 1, 1, 1};
     uint32_t Seed = 1999;
