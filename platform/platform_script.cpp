@@ -254,6 +254,7 @@ uint8_t PlatformGetAppState() {
 void PlatformWarpMouse(uint16_t x, uint16_t y) {
     Script.MouseX = x;
     Script.MouseY = y;
+    Script.Warps++;
 }
 
 int PlatformShowCursor(int toggle) {

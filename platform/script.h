@@ -62,6 +62,7 @@ struct ScriptState {
     Uint8 AppState = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
     std::vector<ScriptFocus> FocusTimeline; // pending focus changes, by frame
     int CursorShown = 1;
+    int Warps = 0; // PlatformWarpMouse calls
     int OpenAudioResult = 0;
     std::vector<AudioCall> Audio;
     std::vector<std::string_view> Loaded; // files the game tried to load, in order

@@ -5,6 +5,9 @@
 
 ScriptFeedState ScriptFeed;
 
+// Slots of close requests after the recording before a P is sent along with them.
+constexpr size_t PauseReleaseAfter = 50;
+
 void ScriptFeedSlot() {
     const std::vector<ScriptFeedFrame>& frames = ScriptFeed.Frames;
     size_t slot = ScriptFeed.Next++;
@@ -24,6 +27,13 @@ void ScriptFeedSlot() {
         Script.AppState = FullFocus;
         if (Script.Events.size() < ScriptQueueLimit) {
             ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
+        }
+        // Should a wait drop close requests, a P after a while ends it, and the next
+        // close request then reaches the game.
+        if (slot >= frames.size() + PauseReleaseAfter &&
+            Script.Events.size() + 2 <= ScriptQueueLimit) {
+            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYDOWN));
+            ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYUP));
         }
     } else {
         ScriptFeed.RanOut = true;

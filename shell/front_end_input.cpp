@@ -10,6 +10,7 @@
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "shell/title_screen.h"
+#include "store/settings.h"
 
 // Leaving from the front end, by Escape or by closing the window: the options changed
 // here are kept either way.
@@ -29,7 +30,10 @@ static void TakeKey(InputKey key) {
         StatsDisplay = 1;
         break;
     case KeyW:
+        // The setting follows, as on the options row, so that the SCREEN MODE row and the
+        // saved file agree with the screen.
         SDL_WM_ToggleFullScreen(Screen);
+        GameSettings.FullScreen = FlipOption(GameSettings.FullScreen);
         PlatformShowCursor(0);
         break;
     case KeyEscape:

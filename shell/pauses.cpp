@@ -18,45 +18,24 @@ static void Resume() {
     LastFrameTick = PlatformGetTicks();
 }
 
-// A quit request (window closed, SIGTERM, SIGHUP, SIGINT) ends a pause and the program,
-// with the settings saved, as it does during play.
-// Guard: a pause that drops quit requests leaves a game that must be killed.
-static void EndProgramOnQuit(int quitSeen) {
-    if (quitSeen) {
-        EndProgramFromPlay();
-    }
-}
-
 void RunFocusPause() {
     TraceStep(StepFocusPause);
     ShowPaused();
     PlatformShowCursor(1);
     PaceFrame();
     PauseMusic();
-    EndProgramOnQuit(DrainEvents());
+    if (DrainEvents()) {
+        EndProgramFromPlay();
+    }
     while (!(PlatformGetAppState() & FocusMouse)) {
         InputEvent event;
-        EndProgramOnQuit(PlatformPollEvent(&event) && event.Type == InputQuit);
+        if (PlatformPollEvent(&event) && event.Type == InputQuit) {
+            EndProgramFromPlay();
+        }
         PaceFrame();
     }
     Resume();
     PlatformShowCursor(0);
-}
-
-// Waits for a P, sleeping a little per pass, as WaitForKey does.
-static void WaitForPOrQuit() {
-    InputEvent event;
-    for (;;) {
-        bool seen = false;
-        while (PlatformPollEvent(&event)) {
-            EndProgramOnQuit(event.Type == InputQuit);
-            seen = seen || (event.Type == InputKeyDown && event.Key == KeyP);
-        }
-        if (seen) {
-            return;
-        }
-        PlatformDelay(1);
-    }
 }
 
 void RunKeyPause() {
@@ -64,7 +43,8 @@ void RunKeyPause() {
     ShowPaused();
     PaceFrame();
     PauseMusic();
-    EndProgramOnQuit(DrainEvents());
-    WaitForPOrQuit();
+    if (DrainEvents() || WaitForKey(KeyP)) {
+        EndProgramFromPlay();
+    }
     Resume();
 }

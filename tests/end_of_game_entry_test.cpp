@@ -140,10 +140,37 @@ TEST_F(EndOfGameTest, ThePointerSelectsFourScreenPixelsACharacter) {
     }
 }
 
-// Other keys and buttons are ignored while naming; a key release follows the pointer.
+// Typed letters (as capitals), digits and spaces are fixed as clicks would fix them, the
+// next position starting on the same character; Escape keeps what is chosen so far.
+TEST_F(EndOfGameTest, TypedLettersDigitsAndSpacesAreFixedAsClicks) {
+    struct Case {
+        std::vector<SDLKey> Keys;
+        std::string Expected;
+    } cases[] = {{{SDLK_q, SDLK_7, SDLK_SPACE}, "Q7 "},
+                 {{SDLK_z}, "ZZ."},
+                 {{SDLK_0, SDLK_9}, "099"},
+                 {{SDLK_b, SDLK_BACKSPACE, SDLK_c, SDLK_d}, "BCD"}};
+    for (const Case& c : cases) {
+        SetDefaultHighScores();
+        ScriptReset();
+        for (SDLKey key : c.Keys) {
+            QueueKey(0, key);
+        }
+        QueueKey(0, SDLK_ESCAPE); // ends the naming if still on; else skips the table
+        QueueKey(0, SDLK_ESCAPE);
+        GameState.Score = 9000;
+        RunEndOfGame();
+        EXPECT_EQ(Name(0), c.Expected + std::string(1, '\0')) << c.Expected;
+    }
+}
+
+// Other keys (Backspace, Return, the arrows) and buttons are ignored while naming; a key
+// release follows the pointer.
 TEST_F(EndOfGameTest, NamingIgnoresOtherKeysAndButtons) {
     ScriptMouseAtFrame(0, 4 * 40, 100); // "H"
-    QueueKey(0, SDLK_SPACE);
+    QueueKey(0, SDLK_BACKSPACE);
+    QueueKey(0, SDLK_RETURN);
+    QueueKey(0, SDLK_LEFT);
     ScriptQueueEventAtFrame(0, ScriptClickEvent(3));
     QueueKey(2, SDLK_ESCAPE);
     QueueKey(2, SDLK_ESCAPE);
@@ -266,8 +293,8 @@ TEST_F(EndOfGameTest, AFailedSaveShowsSaveErrorAndTheNextSaveTriesAgain) {
     EXPECT_EQ(ReadBytes(SettingsFileName).substr(28, 8), std::string("A..\0\0\0\x23\x28", 8));
 }
 
-// A demo or an abandoned game puts back the score and level the title showed, and the
-// panel shows them again.
+// A demo (whatever it scored) or an abandoned game whose score does not enter puts back
+// the score and level the title showed, and the panel shows them again.
 TEST_F(EndOfGameTest, ADemoOrAnAbandonedGameRestoresThePanelFigures) {
     for (int d = 0; d < 10; d++) {
         SetSheetPixel(24 + 8 * d, 48 + 480, static_cast<Uint8>(10 + d)); // small digit d
@@ -278,7 +305,7 @@ TEST_F(EndOfGameTest, ADemoOrAnAbandonedGameRestoresThePanelFigures) {
         GameState.QuitRequested = !demo;
         GameState.SavedScore = 31415;
         GameState.SavedLevel = 7;
-        GameState.Score = 999999;
+        GameState.Score = demo ? 999999 : 900;
         GameState.Lives = 3;
         LevelIndex = 12;
         RunEndOfGame();

@@ -110,21 +110,23 @@ TEST(ReplayHarness, TheRecordingsSettingsAndSoundsReachTheProgram) {
     EXPECT_EQ(result.Sounds[0].Frame, 0);
 }
 
-// A run that does not end within the grace frames after the recording is cut short,
-// with a message.
+// The last 30 frames of the game-over countdown take no event: a recording that ends
+// there, with fewer grace frames left, is cut short with a message. The pointer sweeps
+// at half a pixel a frame, never where the ball comes down: the fifth paddle explosion
+// is at frame 1356, the last life lost 24 frames later, and the countdown's launch wait
+// takes events up to about frame 1430.
 TEST(ReplayHarness, ARunThatDoesNotEndIsCutShort) {
     ReplayOptions options;
-    options.Grace = 30;
+    options.Grace = 10;
     ReplayResult result;
-    // A queue full of motion events holds the close requests back past the grace.
-    std::string script = "frames 200\n0 move 120 184\n2 click\n10 move 120 150\n";
-    for (int i = 0; i < 160; i++) {
-        script += std::to_string(190 + i / 16) + " motion\n"; // 16 a frame at most
+    std::string script = "frames 1440\n0 move 120 184\n2 click\n";
+    for (int f = 10; f < 1440; f++) {
+        script += std::to_string(f) + " mouse " + std::to_string(16 + f / 2 % 176) + " 150\n";
     }
     Recording r = FromScript(script.c_str());
     EXPECT_FALSE(RunReplay(r, options, &result));
     EXPECT_FALSE(result.Ended);
-    EXPECT_EQ(result.Failure, "the program did not end within 30 frames after the recording");
+    EXPECT_EQ(result.Failure, "the program did not end within 10 frames after the recording");
 }
 
 TEST(ReplayHarness, ARunWithoutTheContentFailsWithAMessage) {
