@@ -151,7 +151,7 @@ TEST_F(EndOfGameTest, TypedLettersDigitsAndSpacesAreFixedAsClicks) {
                  {{SDLK_0, SDLK_9}, "099"},
                  {{SDLK_b, SDLK_BACKSPACE, SDLK_c, SDLK_d}, "BCD"}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         for (SDLKey key : c.Keys) {
             QueueKey(0, key);
