@@ -209,6 +209,9 @@ void PlatformEndFrame() {
     }
 }
 
+// Scripted runs take their quit requests from the script alone.
+void PlatformCatchQuitSignals() {}
+
 // Queued events are SDL events, handed up through the real seam's translation.
 bool PlatformPollEvent(InputEvent* event) {
     Script.Ticks += Script.TicksPerPoll;

@@ -127,3 +127,34 @@ pil_python() {
     done
     fail "no Python with PIL"
 }
+
+# Writes a 92-byte settings file: version 96, six option values, then eight entries given
+# as NAME:POINTS (three-letter names, points may be negative).
+write_table() {
+    local file=$1 options=$2
+    shift 2
+    python3 - "$file" "$options" "$@" <<'PY'
+import struct, sys
+options = [int(v) for v in sys.argv[2].split()]
+data = struct.pack(">7i", 96, *options)
+for entry in sys.argv[3:]:
+    name, points = entry.split(":")
+    data += name.encode()[:3].ljust(3, b" ") + b"\0" + struct.pack(">i", int(points))
+open(sys.argv[1], "wb").write(data)
+PY
+}
+
+# The input driver (input_driver.so, beside the video spy), preloaded with a script.
+INPUT_DRIVER="$(dirname "$VIDEO_SPY")/libinput_driver.so"
+
+# Runs the game in the current directory on the dummy drivers with the input script $1
+# (see tests/support/input_driver.cpp); extra environment in the further arguments. Sets
+# EXIT_STATUS; output in $WORK/out.txt, standard error in $WORK/err.txt.
+run_driven() {
+    local script=$1
+    shift
+    [ -f "$INPUT_DRIVER" ] || fail "no $INPUT_DRIVER"
+    env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUENVARIX_DRIVER="$script" \
+        LD_PRELOAD="$INPUT_DRIVER" "$@" "$GAME" >"$WORK/out.txt" 2>"$WORK/err.txt" &
+    wait_for_exit $! 60
+}
