@@ -3,13 +3,21 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# ccache (where CMake finds it) shares its hits between clones in other folders: paths
+# below this one count as relative, and the folder a file is compiled in is not hashed.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVARIX_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
-# The unit tests and the replay tool once more under AddressSanitizer and UBSan.
+# The unit tests and the replay tool once more under AddressSanitizer and UBSan. What
+# runs the sanitizer builds runs without address-space randomisation: now and then a
+# random layout puts a mapping where AddressSanitizer's shadow memory must go, and its
+# runtime aborts at start-up ("Shadow memory range interleaves with an existing memory
+# mapping").
+fixed_layout=(setarch "$(uname -m)" -R)
 cmake -S . -B build-asan -DQUENVARIX_SANITIZE=ON -DQUENVARIX_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)" --target unit_tests quenvarix-replay
 (cd build/run && SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    ../../build-asan/tests/unit_tests --gtest_brief=1)
+    "${fixed_layout[@]}" ../../build-asan/tests/unit_tests --gtest_brief=1)
 # The same recordings give the same figures, frame by frame, in both builds.
 replay_dir=build/replay-compare
 mkdir -p "$replay_dir"
@@ -18,27 +26,26 @@ build/tools/replay/quenvarix-replay --random "$replay_dir/soak.qvr" --frames 500
     --after tools/replay/recordings/start_game.txt
 for recording in tour soak; do
     for b in build build-asan; do
-        ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --screen --check \
-            --content build/run "$replay_dir/$recording.qvr" >"$replay_dir/$recording.${b}.txt"
+        ASAN_OPTIONS=detect_leaks=0 "${fixed_layout[@]}" $b/tools/replay/quenvarix-replay \
+            --screen --check --content build/run "$replay_dir/$recording.qvr" \
+            >"$replay_dir/$recording.${b}.txt"
     done
     cmp "$replay_dir/$recording.build.txt" "$replay_dir/$recording.build-asan.txt"
 done
 echo "replays: the normal and the sanitizer build agree"
 # A short soak under the sanitizers: demo games and random-input games, every frame
 # checked (scripts/soak.sh with its defaults runs the full hour of game time).
-scripts/soak.sh build-asan/tools/replay/quenvarix-replay build/run 15000 5000 101
+"${fixed_layout[@]}" scripts/soak.sh build-asan/tools/replay/quenvarix-replay build/run 15000 5000 101
 # The real binary too under AddressSanitizer and UBSan: its tests and the idle title's
 # demo, with leak checks (libX11's own leak suppressed); a sanitizer's report ends the
 # program with a status of its own, never the 1 of a start-up failure. (The copies of these
 # tests on sdl12-compat run with the normal build only.)
 cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy \
-    save_fault
+    input_driver save_fault save_plant no_audio_device
 ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
     LSAN_OPTIONS=suppressions="$PWD/tests/valgrind/lsan.supp" \
-    ctest --test-dir build-asan -R '^(binary|memcheck)\.' -E 'sdl12_compat' --output-on-failure \
-    -j"$(nproc)" --timeout 600 --repeat until-pass:2
-# Every test. A test that fails is run once more before it counts as failed: an X server
-# under load now and then hangs up a new client at start-up, which the tests of the real
-# binary in a window cannot tell from a fault of their own.
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2
+    "${fixed_layout[@]}" ctest --test-dir build-asan -R '^(binary|memcheck)\.' -E 'sdl12_compat' \
+    --output-on-failure -j"$(nproc)" --timeout 600
+# Every test.
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600

@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <SDL_mixer.h>
+
 Mix_Music* MusicTrack = nullptr;
 Mix_Chunk* SoundChunks[SoundCount] = {};
 

@@ -1,9 +1,11 @@
 // The mixer, the music module and the eleven sound effects.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include "audio/sound_names.h"
+
+// The mixer's handles, by name only: the game's rules that play sounds see no SDL type.
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 // In the order the files are loaded.
 enum SoundId {

@@ -1,5 +1,6 @@
 // One play frame's background and brick field, at both resolutions, on the fullest level
 // (level 17) and on an empty grid (the cost of the 297 x 13 scan alone).
+#include "bench/bench_screen.h"
 #include "game/game_state.h"
 #include "levels/level_data.h"
 #include "render/background.h"
@@ -23,7 +24,7 @@ int CountBricks() {
 void FieldFrame(benchmark::State& state) {
     bool hiRes = state.range(0) != 0;
     bool full = state.range(1) != 0;
-    const char* sheetKind = PrepareScreenAndSheet(hiRes);
+    PrepareBenchScreen(hiRes);
     ShowLevelField(FullestLevel);
     if (!full) {
         std::memset(BrickGrid, 0, sizeof BrickGrid);
@@ -34,7 +35,6 @@ void FieldFrame(benchmark::State& state) {
         FrameCounter++;
     }
     state.counters["bricks"] = CountBricks();
-    state.SetLabel(sheetKind);
     std::memset(BrickGrid, 0, sizeof BrickGrid);
 }
 

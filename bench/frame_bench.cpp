@@ -1,5 +1,6 @@
 // The fixed costs of the shell: painting the frame art into both buffers (start-up,
 // mode changes) and re-tinting the sheet (every level start).
+#include "bench/bench_screen.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
@@ -12,20 +13,8 @@
 
 namespace {
 
-void PrepareSheet(bool hiRes) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    OpenTestScreen(hiRes);
-    if (!SpriteSheet) {
-        SpriteSheet = LoadSpriteSheet(SpriteSheetFileName);
-    }
-    if (!SpriteSheet) {
-        MakeBlankSheet();
-        SDL_FillRect(SpriteSheet, nullptr, 100);
-    }
-}
-
 void FrameArtBothBuffers(benchmark::State& state) {
-    PrepareSheet(state.range(0) != 0);
+    PrepareBenchScreen(state.range(0) != 0);
     for (auto _ : state) {
         DrawFrameArt();
     }
@@ -34,7 +23,7 @@ void FrameArtBothBuffers(benchmark::State& state) {
 BENCHMARK(FrameArtBothBuffers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void Tint(benchmark::State& state) {
-    PrepareSheet(false);
+    PrepareBenchScreen(false);
     int r = 0;
     for (auto _ : state) {
         TintSheet(r & 255, 100, 50);

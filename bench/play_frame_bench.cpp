@@ -2,6 +2,7 @@
 // in the brick field, the panel's score and statistics, three balls, a falling capsule,
 // three hazards, shots in flight and a full table of debris. The scripted clock is
 // always early, so the pacer never has to wait and the figure is the drawing alone.
+#include "bench/bench_screen.h"
 #include "game/game_state.h"
 #include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
@@ -30,7 +31,7 @@ void PlayFrame(benchmark::State& state) {
     if (present) {
         setenv("QUENVARIX_SCALE", std::to_string(factor).c_str(), 1);
     }
-    const char* sheetKind = PrepareScreenAndSheet(hiRes);
+    PrepareBenchScreen(hiRes);
     unsetenv("QUENVARIX_SCALE");
     if (copy) {
         BuildSheetCopies(SpriteSheet);
@@ -52,8 +53,7 @@ void PlayFrame(benchmark::State& state) {
             DrawPlayFrameContents();
         }
     }
-    state.SetLabel(std::string(hiRes ? "640x480, " : "320x240, ") + sheetKind +
-                   (copy ? "" : ", no copy") +
+    state.SetLabel(std::string(hiRes ? "640x480" : "320x240") + (copy ? "" : ", no copy") +
                    (present ? ", present at " + std::to_string(factor) : ""));
     std::memset(BrickGrid, 0, sizeof BrickGrid);
     BuildSheetCopies(SpriteSheet); // the other benchmarks draw as the game does

@@ -1,6 +1,7 @@
 // The cost of keeping the sheet's screen-format copy: building it when the sheet is
 // loaded, and TintSheet at a level start, which converts the copy again when the tint
 // changes (range(0) 1) and only re-stamps it when the tint stays (range(0) 0).
+#include "bench/bench_screen.h"
 #include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
 #include "gfx/tint.h"
@@ -14,18 +15,18 @@
 namespace {
 
 void BuildCopy(benchmark::State& state) {
-    const char* kind = PrepareScreenAndSheet(true);
+    PrepareBenchScreen(true);
     for (auto _ : state) {
         BuildSheetCopies(SpriteSheet);
     }
-    state.SetLabel(std::string(kind) + ", " + std::to_string(SheetCopyBytes() / 1024) + " KiB");
+    state.SetLabel(std::to_string(SheetCopyBytes() / 1024) + " KiB");
 }
 
 // range(1): 1 with the copy, 0 with the palette change alone (the 8-bit sheet only).
 void TintSheetCost(benchmark::State& state) {
     bool changes = state.range(0) != 0;
     bool copy = state.range(1) != 0;
-    const char* kind = PrepareScreenAndSheet(true);
+    PrepareBenchScreen(true);
     if (copy) {
         BuildSheetCopies(SpriteSheet);
     } else {
@@ -39,7 +40,9 @@ void TintSheetCost(benchmark::State& state) {
             level = level == 0 ? 1 : 0; // levels 1 and 2 have different tints
         }
     }
-    state.SetLabel(std::string(kind) + (copy ? "" : ", no copy"));
+    if (!copy) {
+        state.SetLabel("no copy");
+    }
     BuildSheetCopies(SpriteSheet);
 }
 

@@ -69,7 +69,7 @@ void NudgeStalledBall(Ball& ball) {
     if (ball.VX == 0.0f) {
         ball.VX = 0.1f;
     } else {
-        ball.VX = static_cast<float>(static_cast<double>(ball.VX) * 1.1);
+        ball.VX = GrowSideways(ball.VX, 1.1);
     }
     ball.VY = static_cast<float>(static_cast<double>(ball.VY) * 0.9);
     GameState.StallCounter = 0;
@@ -189,6 +189,11 @@ void BounceVelocity(Ball& ball) {
     if (ball.VY >= -0.5f) {
         ball.VY = -1.0f; // a minimum upward speed
     }
+}
+
+float GrowSideways(float vx, double factor) {
+    const float grown = static_cast<float>(static_cast<double>(vx) * factor);
+    return std::fabs(grown) > LargestStep ? vx : grown;
 }
 
 void SpeedUpBalls() {

@@ -23,6 +23,12 @@ bool UpdateBall(int i);
 // The paddle-bounce rule: the ball's new velocity from where its centre meets the paddle.
 void BounceVelocity(Ball& ball);
 
+// A sideways speed grown by `factor` (the product in double precision, stored as float),
+// or left as it is when the grown one would step further than the largest step of 8
+// pixels at SpeedFactor 1: a ball that keeps growing sideways would lower SpeedFactor for
+// everything after it in the frame, and in the end overflow.
+float GrowSideways(float vx, double factor);
+
 // Once per frame, right after FrameCounter is incremented: +0.1 every 400 - 10 *
 // LevelIndex frames while BallSpeed is below 3.0.
 void SpeedUpBalls();

@@ -2,6 +2,7 @@
 
 #include "game/invariants.h"
 #include "game/state_checksum.h"
+#include "gfx/screen_checksum.h"
 #include "platform/pacer.h"
 
 #include <algorithm>

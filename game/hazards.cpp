@@ -1,5 +1,6 @@
 #include "game/hazards.h"
 
+#include "game/ball.h"
 #include "game/game_state.h"
 #include "game/sound_effects.h"
 #include "levels/brick_codes.h"
@@ -124,7 +125,7 @@ void CollideBallWithHazards(int ballIndex) {
         const float y = static_cast<float>(GameState.Hazards[i].Y);
         if (ball.X + 8.0f > x && ball.X < x + 16.0f && ball.Y + 8.0f > y && ball.Y < y + 16.0f) {
             if (!GameState.PowerBall) {
-                ball.VX = static_cast<float>(-static_cast<double>(ball.VX) * 1.05);
+                ball.VX = GrowSideways(-ball.VX, 1.05);
                 ball.VY = static_cast<float>(-static_cast<double>(ball.VY) * 0.95);
             }
             DestroyHazard(i);

@@ -102,5 +102,9 @@ void ResetLevelPlayState() {
     g.LaunchTimer = LaunchWaitFrames;
     g.DemoAimOffset = 0;
 
-    PlatformWarpMouse(static_cast<uint16_t>(g.PaddleX), PointerStartY);
+    // The demo plays without the pointer: it leaves a pointer elsewhere on the desktop
+    // alone and warps it only while it is over the window.
+    if (!g.DemoMode || (PlatformGetAppState() & FocusMouse)) {
+        PlatformWarpMouse(static_cast<uint16_t>(g.PaddleX), PointerStartY);
+    }
 }

@@ -15,18 +15,18 @@
 #include "platform/platform.h"
 
 // The launch wait's one event: Space or a left click launches, Escape or a quit request
-// ends the program; anything else is dropped. Returns false when the program must end.
-static bool TakeLaunchEvent() {
+// ends the program; anything else is dropped. Returns what the shell must do.
+static PlayAction TakeLaunchEvent() {
     InputEvent event;
     if (!PlatformPollEvent(&event)) {
-        return true;
+        return PlayContinue;
     }
     switch (event.Type) {
     case InputKeyDown:
         if (event.Key == KeySpace) {
             GameState.LaunchTimer = 0;
         } else if (event.Key == KeyEscape) {
-            return false;
+            return PlayEscapeEndProgram;
         }
         break;
     case InputButtonDown:
@@ -35,11 +35,11 @@ static bool TakeLaunchEvent() {
         }
         break;
     case InputQuit:
-        return false;
+        return PlayEndProgram;
     default:
         break;
     }
-    return true;
+    return PlayContinue;
 }
 
 PlayAction BeginPlayFrame() {
@@ -61,8 +61,9 @@ PlayAction BeginPlayFrame() {
     if (g.LaunchTimer > 0) {
         TraceStep(StepLaunchWait);
         g.LaunchTimer--;
-        if (!TakeLaunchEvent()) {
-            return PlayEndProgram;
+        const PlayAction launch = TakeLaunchEvent();
+        if (launch != PlayContinue) {
+            return launch;
         }
         HoldWaitingBalls();
     }

@@ -18,11 +18,15 @@ enum PlayAction {
     PlayPause,      // P was pressed: the pause screen, until P again
     PlayFocusPause, // the pointer left the window: pause until it is back
     PlayCountdown,  // the game-over countdown: only the debris moves before the drawing
-    PlayEndProgram, // a quit request, or Escape while the ball waits: the program ends
+    PlayEndProgram, // a quit request: the program ends
+    // Escape while the ball waits: the program ends, after the naming and save of a score
+    // that enters the table
+    PlayEscapeEndProgram,
 };
 
 // Steps up to the player's button, and the test for the focus pause. Returns
-// PlayEndProgram, PlayCountdown, PlayFocusPause (a player's game only) or PlayContinue.
+// PlayEndProgram, PlayEscapeEndProgram, PlayCountdown, PlayFocusPause (a player's game only) or
+// PlayContinue.
 PlayAction BeginPlayFrame();
 
 // The player's event: PlayPause for P, PlayEndProgram for a quit request; Escape sets

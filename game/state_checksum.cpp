@@ -2,7 +2,6 @@
 
 #include "game/game_state.h"
 #include "game/scroll.h"
-#include "gfx/screen.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
@@ -175,35 +174,5 @@ uint64_t StateChecksum() {
         }
         h.Int(entry.Points);
     }
-    return h.Value;
-}
-
-uint64_t ScreenChecksum() {
-    if (!Screen) {
-        return 0;
-    }
-    Hash h;
-    h.Int(Screen->w);
-    h.Int(Screen->h);
-    h.Int(Screen->format->BitsPerPixel);
-    SDL_LockSurface(Screen);
-    const auto* pixels = static_cast<const uint8_t*>(Screen->pixels);
-    const int bytesPerPixel = Screen->format->BytesPerPixel;
-    for (int y = 0; y < Screen->h; y++) {
-        const uint8_t* row = pixels + static_cast<long>(y) * Screen->pitch;
-        if (bytesPerPixel == 2) {
-            // 16-bit pixels by value, low byte first, whatever the host's byte order.
-            const auto* row16 = reinterpret_cast<const uint16_t*>(row);
-            for (int x = 0; x < Screen->w; x++) {
-                h.Byte(static_cast<uint8_t>(row16[x]));
-                h.Byte(static_cast<uint8_t>(row16[x] >> 8));
-            }
-        } else {
-            for (int x = 0; x < Screen->w * bytesPerPixel; x++) {
-                h.Byte(row[x]);
-            }
-        }
-    }
-    SDL_UnlockSurface(Screen);
     return h.Value;
 }

@@ -1,5 +1,5 @@
-// Fingerprints of the program's state and of the screen, for replays: two runs that
-// agree on these after every frame played the same game.
+// A fingerprint of the program's state, for replays: two runs that agree on it (and on
+// ScreenChecksum, gfx/screen_checksum.h) after every frame played the same game.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,3 @@
 // scroll state, SpeedFactor, the random seed, the mouse as last read, the options and the
 // high-score table. Floats enter by their exact bits.
 uint64_t StateChecksum();
-
-// 64-bit FNV-1a over the display surface's size and the pixels of every row (not the row
-// padding); 0 when no screen is open.
-uint64_t ScreenChecksum();

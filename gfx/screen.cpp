@@ -21,6 +21,6 @@ SDL_Surface* OpenScreen(int hiRes, int fullScreen) {
     return Screen;
 }
 
-int ToggleFullScreen() {
-    return SetDisplayFullScreen(!Display.FullScreen);
+int ShowFullScreen(int fullScreen) {
+    return SetDisplayFullScreen(fullScreen != 0);
 }

@@ -23,7 +23,7 @@ inline bool IsHiRes() {
 // with SDL's error set.
 SDL_Surface* OpenScreen(int hiRes, int fullScreen);
 
-// Shows the screen full screen when it is in a window and the other way round, keeping
-// what it holds. Returns 0 when done, 1 when the other way could not be set and the screen
-// stays as it was, -1 when no display could be opened at all (SDL's error set).
-int ToggleFullScreen();
+// Shows the screen full screen when fullScreen is non-zero, else in a window, keeping what
+// it holds. Returns 0 when done, 1 when that could not be set and the screen stays as it
+// was, -1 when no display could be opened at all (SDL's error set).
+int ShowFullScreen(int fullScreen);

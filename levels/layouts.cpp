@@ -169,7 +169,7 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         ".A..66666..A.", // 13
         ".A.6666666.A.", // 14
         ".A666666666A.", // 15
-        ".SSSSSSSSSSS.", // 16
+        "..SSSS.SSSS..", // 16
         "..1.......1..", // 17
         ".212.....212.", // 18
     }},
@@ -202,10 +202,10 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         ".............", // 0
         ".............", // 1
         ".............", // 2
-        "SSSSSS.SSSSSS", // 3
+        "SSSS.....SSSS", // 3
         "S11111111111S", // 4
         "S15555555551S", // 5
-        "S15SSS.SSS51S", // 6
+        "S15SS...SS51S", // 6
         "S15S.....S51S", // 7
         "S15S.TTT.S51S", // 8
         "S15S.TAT.S51S", // 9
@@ -213,32 +213,34 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "S15S.TAT.S51S", // 11
         "S15S.TTT.S51S", // 12
         "S15S.....S51S", // 13
-        "S15SSS.SSS51S", // 14
+        "S15SS...SS51S", // 14
         "S15555555551S", // 15
         "S11111.11111S", // 16
-        "SSSSSS.SSSSSS", // 17
+        "SSSSS...SSSSS", // 17
         ".............", // 18
     }},
-    // Level 10. Labyrinth: a solid maze with nineteen bricks hidden in its pockets and dead ends.
+    // Level 10. Labyrinth: a solid maze with nineteen bricks hidden in its pockets, opening out
+    // into
+    // scattered posts below.
     {{
         ".............", // 0
         ".............", // 1
         ".............", // 2
-        "SSSSSS.SSSSSS", // 3
+        "SSSS.....SSSS", // 3
         "S4...S2S...4S", // 4
         "S.S..S.S..S.S", // 5
         "S.2S.....S2.S", // 6
-        "SSSS.SSS.SSSS", // 7
+        "SSS..S.S..SSS", // 7
         "1..S..1..S..1", // 8
-        "...SSS.SSS...", // 9
+        "...SS...SS...", // 9
         ".S1.......1S.", // 10
-        ".SSSS...SSSS.", // 11
-        "...2S.S.S2...", // 12
-        "S..SS.S.SS..S", // 13
-        "4S.........S4", // 14
-        ".SS..SSS..SS.", // 15
-        ".1.S..2..S.1.", // 16
-        ".S.S..S..S.S.", // 17
+        ".SS.......SS.", // 11
+        "...2.....2...", // 12
+        "S..S..S..S..S", // 13
+        "4...........4", // 14
+        "..S..S.S..S..", // 15
+        ".1....2....1.", // 16
+        "...S.....S...", // 17
         ".S...1.1...S.", // 18
     }},
     // Level 11. Owl: bomb eyes set in tough rings, an armoured beak, a hollow chequered belly and
@@ -264,13 +266,14 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "..A.A...A.A..", // 17
         ".............", // 18
     }},
-    // Level 12. Vault: a solid fortress entered only through a gap in its roof; the way up is the
+    // Level 12. Vault: a solid fortress with gaps in its roof and floor; the way up its sides is
+    // the
     // one-way brick at the left, the way back down the one at the right.
     {{
         ".............", // 0
         ".............", // 1
         ".............", // 2
-        ".SSSSS.SSSSS.", // 3
+        ".SSSS...SSSS.", // 3
         ".S.........S.", // 4
         ".S.3333333.S.", // 5
         ".S.3222223.S.", // 6
@@ -280,7 +283,7 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         ".S.3222223.S.", // 10
         ".S.3333333.S.", // 11
         ".S.........S.", // 12
-        "^SSSSSSSSSSSv", // 13
+        "^SSSS...SSSSv", // 13
         ".............", // 14
         "..111111111..", // 15
         ".............", // 16
@@ -339,10 +342,10 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         ".............", // 1
         "1212121212121", // 2
         "2121212121212", // 3
-        "SS^^S...S^^SS", // 4
+        "SS^^.....^^SS", // 4
         "1111BB.BB1111", // 5
         "1111111111111", // 6
-        "SvvSS^^^SSvvS", // 7
+        "SvvvS...SvvvS", // 7
         ".............", // 8
         "2B222222222B2", // 9
         "..2.2.2.2.2..", // 10
@@ -363,12 +366,12 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "4444444444444", // 2
         "4888888888884", // 3
         "4111111111114", // 4
-        "SS^^SSvSS^^SS", // 5
+        "SS^^.vvv.^^SS", // 5
         ".............", // 6
         "1T1T1T1T1T1T1", // 7
         "1T1T1T1T1T1T1", // 8
         "4444444444444", // 9
-        "SSvSSS^SSSvSS", // 10
+        "SvvS..^..SvvS", // 10
         "8181818181818", // 11
         "BTBTBT1TBTBTB", // 12
         ".............", // 13
@@ -492,8 +495,8 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "..S.......S..", // 17
         ".............", // 18
     }},
-    // Level 22. Steel chevrons: nested V-shaped solid walls, open at their points, through dense
-    // bands with tough tips and bombs.
+    // Level 22. Steel chevrons: nested V-shaped solid walls, open at their points and broken in
+    // their arms, through dense bands with tough tips and bombs.
     {{
         ".............", // 0
         ".............", // 1
@@ -502,17 +505,17 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "S5555S1S5555S", // 4
         "TSB555.555BST", // 5
         "1TS5555555ST1", // 6
-        "115S55555S511", // 7
+        "115.55555.511", // 7
         "1115S555S5111", // 8
         "S1115S5S5111S", // 9
         "TSB115.511BST", // 10
         "5TS1115111ST5", // 11
-        "555S11111S555", // 12
+        "555.11111.555", // 12
         "5555S111S5555", // 13
         "S5555S1S5555S", // 14
         "TSB555.555BST", // 15
         "1TS5555555ST1", // 16
-        "115S55555S511", // 17
+        "115.55555.511", // 17
         ".............", // 18
     }},
     // Level 23. Fortress: a solid keep with three gates in its base around a tough-walled treasury,

@@ -17,7 +17,7 @@ int WaitForKey(InputKey key) {
         while (PlatformPollEvent(&event)) {
             if (event.Type == InputKeyDown && (key == AnyKey || event.Key == key)) {
                 seen = true;
-            } else if (key == AnyKey && event.Type == InputQuit) {
+            } else if (event.Type == InputQuit) {
                 return 1;
             }
         }

@@ -14,8 +14,8 @@ void ReadMouse();
 // WaitForKey's argument for a wait that any key ends.
 constexpr InputKey AnyKey = KeyUnknown;
 
-// Spins until the key (AnyKey: any key) is pressed. Returns 1 when a quit event ended an
-// any-key wait, else 0. Callers do not act on the result.
+// Spins until the key (AnyKey: any key) is pressed or a quit event comes. Returns 1 when
+// a quit event ended the wait, else 0. Only the P pause acts on the result.
 int WaitForKey(InputKey key);
 
 // Drops pending events. Returns 1 when it stopped at a quit event, else 0.

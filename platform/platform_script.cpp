@@ -176,9 +176,9 @@ void PlatformDelay(uint32_t ms) {
     }
     Script.Ticks += ms;
     Progress();
-    Script.DelaySinceFlip += ms;
-    while (Script.DelaySinceFlip > FrameSlotMs) {
-        Script.DelaySinceFlip -= FrameSlotMs;
+    Script.DelaySinceFrame += ms;
+    while (Script.DelaySinceFrame > FrameSlotMs) {
+        Script.DelaySinceFrame -= FrameSlotMs;
         if (ScriptFeed.On) {
             ScriptFeedSlot();
         }
@@ -195,7 +195,7 @@ int PlatformFlip() {
 void PlatformEndFrame() {
     Script.Ticks += Script.TicksPerFrame;
     Script.Frame++;
-    Script.DelaySinceFlip = 0;
+    Script.DelaySinceFrame = 0;
     Progress();
     if (Script.Frame > Script.FrameBudget) {
         Stop("frame budget spent: a loop ran on without ending");
@@ -209,6 +209,9 @@ void PlatformEndFrame() {
         throw ScriptStopped{Script.Frame};
     }
 }
+
+// Scripted runs take their quit requests from the script alone.
+void PlatformCatchQuitSignals() {}
 
 // Queued events are SDL events, handed up through the real seam's translation.
 bool PlatformPollEvent(InputEvent* event) {
@@ -252,6 +255,7 @@ uint8_t PlatformGetAppState() {
 void PlatformWarpMouse(uint16_t x, uint16_t y) {
     Script.MouseX = x;
     Script.MouseY = y;
+    Script.Warps++;
 }
 
 int PlatformShowCursor(int toggle) {

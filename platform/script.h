@@ -62,6 +62,7 @@ struct ScriptState {
     Uint8 AppState = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
     std::vector<ScriptFocus> FocusTimeline; // pending focus changes, by frame
     int CursorShown = 1;
+    int Warps = 0; // PlatformWarpMouse calls
     int OpenAudioResult = 0;
     std::vector<AudioCall> Audio;
     std::vector<std::string_view> Loaded; // files the game tried to load, in order
@@ -69,7 +70,7 @@ struct ScriptState {
     long FrameBudget = 2000000;           // frames allowed in all
     long PollsSinceProgress = 0;
     int StopAtFrame = 0; // when non-zero, ScriptStopped is thrown once it is presented
-    Uint32 DelaySinceFlip = 0;
+    Uint32 DelaySinceFrame = 0;
 };
 
 // Thrown by the scripted PlatformEndFrame at StopAtFrame, and by the feed when a run has

@@ -28,8 +28,8 @@ void ScriptFeedSlot() {
         if (Script.Events.size() < ScriptQueueLimit) {
             ScriptQueueEventAtFrame(Script.Frame, ScriptQuitEvent());
         }
-        // The P pause takes no close request: a recording that ends inside it is ended
-        // by a P after a while, and the next close request then reaches the game.
+        // Should a wait drop close requests, a P after a while ends it, and the next
+        // close request then reaches the game.
         if (slot >= frames.size() + PauseReleaseAfter &&
             Script.Events.size() + 2 <= ScriptQueueLimit) {
             ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_p, SDL_KEYDOWN));

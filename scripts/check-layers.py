@@ -55,9 +55,23 @@ def check_sources(root):
                 for word in sorted(set(SDL_EVENTS.findall(code))):
                     faults.append(f"{name}: uses SDL's {word} above the seam")
             if folder == "game":
-                for header in SDL_INCLUDE.findall(text):
-                    faults.append(f"{name}: includes <{header}>; game/ uses no SDL type")
+                for header in sdl_headers_reached(root, name):
+                    faults.append(f"{name}: reaches <{header}>; game/ uses no SDL type")
     return faults
+
+
+def sdl_headers_reached(root, name):
+    """The SDL headers a file includes, itself or through the game's own headers."""
+    seen, todo, found = set(), [name], set()
+    while todo:
+        current = todo.pop()
+        if current in seen or not (root / current).is_file():
+            continue
+        seen.add(current)
+        text = (root / current).read_text()
+        found.update(SDL_INCLUDE.findall(text))
+        todo.extend(INCLUDE.findall(text))
+    return sorted(found)
 
 
 def folder_of(obj):

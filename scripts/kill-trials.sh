@@ -15,6 +15,6 @@ for library in classic compat; do
         export LD_LIBRARY_PATH=$compat
     fi
     echo "== SDL: $library"
-    QUENVARIX_KILL_TRIALS=$trials bash tests/binary/kill_during_save.sh "${args[@]}"
+    QUENVARIX_KILL_TRIALS=$trials bash tests/binary/long/kill_at_random.sh "${args[@]}"
     bash tests/binary/full_disk_save.sh "${args[@]}"
 done

@@ -4,6 +4,7 @@
 #include "render/status_display.h"
 #include "shell/high_score_display.h"
 #include "shell/name_entry.h"
+#include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
 
@@ -16,10 +17,9 @@ static void RestoreTitleFigures() {
     GameState.DemoMode = 0;
 }
 
-void RunEndOfGame() {
-    if (GameState.DemoMode || GameState.QuitRequested) {
-        RestoreTitleFigures();
-        return;
+void EnterHighScore() {
+    if (GameState.DemoMode) {
+        return; // a demo never enters the table
     }
     int slot = QualifyingSlot(GameState.Score);
     if (slot < 0) {
@@ -31,4 +31,17 @@ void RunEndOfGame() {
     RunHighScoreDisplay();
     FullRedraw = 1;
     SaveSettingsOrShowError();
+}
+
+void RunEndOfGame() {
+    // A game abandoned with Escape still keeps a score that enters the table.
+    EnterHighScore();
+    if (GameState.DemoMode || GameState.QuitRequested) {
+        RestoreTitleFigures();
+    }
+}
+
+void EndProgramAfterEscape() {
+    EnterHighScore();
+    EndProgramFromPlay();
 }

@@ -1,5 +1,14 @@
-// Between a game and the next title: the high-score check, naming and save, or for a
+// Between a game and the next title: the high-score check, naming and save, and for a
 // demo or an abandoned game the title's figures put back.
 #pragma once
 
+// A player's game whose score enters the table: the naming, the table display and the
+// save. A demo, or a score that does not qualify, changes nothing.
+void EnterHighScore();
+
+// After any game: EnterHighScore, then for a demo or a game ended with Escape the title's
+// score and level put back.
 void RunEndOfGame();
+
+// Escape while the ball waits ends the program, but only after EnterHighScore.
+[[noreturn]] void EndProgramAfterEscape();

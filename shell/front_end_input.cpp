@@ -12,6 +12,7 @@
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "shell/title_screen.h"
+#include "store/settings.h"
 
 // Leaving from the front end, by Escape or by closing the window: the options changed
 // here are kept either way.
@@ -21,10 +22,16 @@
     EndProgram(0);
 }
 
-// W: full screen or back to the window. Only when no display can be opened at all does
-// the program end, as it would at start-up.
+// W: the full-screen option flipped and the screen shown as it now says, the picture kept.
+// A mode that cannot be set is given up and the option goes back; only when no display can
+// be opened at all does the program end, as it would at start-up.
 static void SwitchFullScreen() {
-    if (ToggleFullScreen() < 0) {
+    const int32_t previous = GameSettings.FullScreen;
+    GameSettings.FullScreen = FlipOption(previous);
+    const int shown = ShowFullScreen(GameSettings.FullScreen);
+    if (shown > 0) {
+        GameSettings.FullScreen = previous;
+    } else if (shown < 0) {
         std::printf("Unable to set videoscreen: %s\n", SDL_GetError());
         std::fflush(stdout);
         EndProgram(1);
@@ -41,6 +48,8 @@ static void TakeKey(InputKey key) {
         StatsDisplay = 1;
         break;
     case KeyW:
+        // The setting follows, as on the options row, so that the SCREEN MODE row and the
+        // saved file agree with the screen.
         SwitchFullScreen();
         PlatformShowCursor(0);
         break;

@@ -107,6 +107,10 @@ void RunNameEntry() {
         case InputKeyDown:
             if (event.Key == KeyEscape) {
                 EntryActive = 0;
+            } else if (const char typed = KeyCharacter(event.Key)) {
+                // A typed letter, digit or space is fixed as a click on it would be.
+                EntryChar = typed - 32;
+                FixCharacter();
             }
             break;
         case InputButtonDown:

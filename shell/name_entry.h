@@ -1,5 +1,6 @@
-// Naming a new high score with the mouse: the pointer's x chooses the character, a click
-// fixes it, three characters or Escape end the naming.
+// Naming a new high score: the pointer's x chooses the character and a click fixes it, or
+// a typed letter, digit or space is fixed at once; three characters or Escape end the
+// naming.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/pace_frame.h"
+#include "shell/program_exit.h"
 
 static void ShowPaused() {
     DrawText("PAUSED", 96, 114);
@@ -23,10 +24,14 @@ void RunFocusPause() {
     PlatformShowCursor(1);
     PaceFrame();
     PauseMusic();
-    DrainEvents();
+    if (DrainEvents()) {
+        EndProgramFromPlay();
+    }
     while (!(PlatformGetAppState() & FocusMouse)) {
-        InputEvent dropped;
-        PlatformPollEvent(&dropped);
+        InputEvent event;
+        if (PlatformPollEvent(&event) && event.Type == InputQuit) {
+            EndProgramFromPlay();
+        }
         PaceFrame();
     }
     Resume();
@@ -38,7 +43,8 @@ void RunKeyPause() {
     ShowPaused();
     PaceFrame();
     PauseMusic();
-    DrainEvents();
-    WaitForKey(KeyP);
+    if (DrainEvents() || WaitForKey(KeyP)) {
+        EndProgramFromPlay();
+    }
     Resume();
 }

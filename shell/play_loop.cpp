@@ -11,6 +11,7 @@
 #include "render/pace_frame.h"
 #include "render/play_frame_drawing.h"
 #include "render/status_display.h"
+#include "shell/end_of_game.h"
 #include "shell/level_choice.h"
 #include "shell/pauses.h"
 #include "shell/program_exit.h"
@@ -19,6 +20,9 @@ void RunPlayFrame() {
     PlayAction action = BeginPlayFrame();
     if (action == PlayEndProgram) {
         EndProgramFromPlay();
+    }
+    if (action == PlayEscapeEndProgram) {
+        EndProgramAfterEscape();
     }
     if (action != PlayCountdown) {
         if (action == PlayFocusPause) {

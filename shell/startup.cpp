@@ -46,6 +46,7 @@ int StartUp() {
         std::atexit(SDL_Quit);
         exitHandlerSet = true;
     }
+    PlatformCatchQuitSignals();
     ResetProgramState();
     if (LoadSettings() != 0) {
         SetDefaultHighScores();

@@ -2,6 +2,7 @@
 #include "platform/game_random.h"
 #include "tests/ball_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 using BallMotion = BallFixture;
@@ -286,6 +287,37 @@ TEST_F(BallMotion, StalledBallIsNudgedAfter1001Updates) {
         EXPECT_EQ(GameState.StallCounter, 0);
         EXPECT_GT(BallAt(0).Y, 15.0f);
         EXPECT_LT(BallAt(0).Y, 56.0f);
+    }
+}
+
+// A ball that never meets the paddle is nudged every 1001 updates for ever: its sideways
+// speed stops growing before a step would pass 8 pixels, so it never lowers SpeedFactor
+// for the rest of the frame and never overflows; its downward speed still shrinks.
+TEST_F(BallMotion, StalledBallSidewaysSpeedStopsGrowingAtTheStepLimit) {
+    GameState.BallCount = 0;
+    GameState.StallCounter = 0;
+    AddBall(100.0f, 30.0f, 0.5f, -2.0f);
+    float largest = 0.0f;
+    for (int update = 1; update <= 60 * 1001; update++) {
+        SpeedFactor = 1.0f;
+        UpdateBalls();
+        ClearBrickGrid();
+        for (int column = 0; column < GridColumns; column++) {
+            Brick(5, column) = 20; // solid bricks at y 56-63 keep it below the ceiling
+        }
+        ASSERT_EQ(SpeedFactor, 1.0f) << "update " << update;
+        largest = std::max(largest, std::fabs(BallAt(0).VX));
+    }
+    EXPECT_LE(largest, 8.0f);
+    EXPECT_GT(largest, 8.0f / 1.1f); // it did grow up to the limit
+    EXPECT_TRUE(std::isfinite(BallAt(0).X));
+
+    const struct {
+        float VX, After;
+    } growth[] = {
+        {7.2f, static_cast<float>(static_cast<double>(7.2f) * 1.1)}, {-7.3f, -7.3f}, {7.5f, 7.5f}};
+    for (const auto& g : growth) {
+        EXPECT_EQ(GrowSideways(g.VX, 1.1), g.After) << g.VX;
     }
 }
 

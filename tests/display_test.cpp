@@ -103,14 +103,14 @@ TEST_F(DisplayTest, FullScreenCentresTheLargestFactorAndWBringsTheWindowBack) {
     }
 
     // W: the window at the desktop's factor, the picture as it was.
-    ASSERT_EQ(ToggleFullScreen(), 0);
+    ASSERT_EQ(ShowFullScreen(0), 0);
     EXPECT_FALSE(Display.FullScreen);
     EXPECT_EQ(Display.Surface->w, 1280);
     EXPECT_EQ(Display.Surface->h, 960);
     EXPECT_FALSE(Display.Surface->flags & SDL_FULLSCREEN);
     ASSERT_EQ(PlatformFlip(), 0);
     ExpectPresented(4, 0, 0);
-    ASSERT_EQ(ToggleFullScreen(), 0);
+    ASSERT_EQ(ShowFullScreen(1), 0);
     EXPECT_TRUE(Display.FullScreen);
     EXPECT_EQ(Display.Placement.X, 320);
 }

@@ -107,7 +107,8 @@ TEST_F(FrontEndCycleTest, CKeyAndStartCollapseIntoAGame) {
     }
 }
 
-TEST_F(FrontEndCycleTest, DAndWKeysChangeNoSetting) {
+// D arms the statistics; W toggles full screen and the FullScreen setting with it.
+TEST_F(FrontEndCycleTest, DArmsTheStatisticsAndWFlipsFullScreen) {
     ScriptQueueEventAtFrame(3, ScriptKeyEvent(SDLK_d));
     ScriptQueueEventAtFrame(5, ScriptKeyEvent(SDLK_w));
     EnterTitle();
@@ -115,7 +116,7 @@ TEST_F(FrontEndCycleTest, DAndWKeysChangeNoSetting) {
         RunFrontEndFrame();
     }
     EXPECT_EQ(StatsDisplay, 1);
-    EXPECT_EQ(GameSettings.FullScreen, 0);
+    EXPECT_EQ(GameSettings.FullScreen, 1);
     EXPECT_EQ(Script.CursorShown, 1); // hidden by the toggle, shown again by the frame
     EXPECT_EQ(FrontEnd.Screen, FrontTitle);
     EXPECT_EQ(FrontEnd.IdleFrames, 5);
@@ -172,7 +173,8 @@ TEST_F(FrontEndCycleTest, EscapeAndCloseSaveTheSettingsOnEveryScreen) {
 }
 
 TEST_F(FrontEndCycleTest, FailedSaveOnCloseShowsSaveErrorAndWaitsForAKey) {
-    mkdir("Quenvarix.his.new", 0755); // the temporary file cannot be written
+    // The file is a link into a directory that does not exist: the save cannot be written.
+    symlink("missing/Quenvarix.his", SettingsFileName);
     ScriptQueueQuit(100);
     ScriptQueueKey(5000, SDLK_SPACE);
     EXPECT_EQ(RunOuterLoop(), 0);

@@ -89,12 +89,20 @@ TEST_F(HazardContactTest, BallReboundsInDoublePrecisionUnlessPowerBall) {
             EXPECT_NE(ball.VY, -0.3f * 0.95f);
         }
     }
-    // The speed is not limited: every rebound multiplies it again.
-    PlaceHazards({{100, 100, 1, 0, 0, 0}});
+    // The sideways speed grows only while the grown one steps at most 8 pixels; beyond,
+    // the rebound only reverses it.
+    const struct {
+        float VX, After;
+    } growth[] = {{7.6f, static_cast<float>(-static_cast<double>(7.6f) * 1.05)},
+                  {-7.7f, 7.7f},
+                  {5000.0f, -5000.0f}};
     GameState.PowerBall = 0;
-    GameState.Balls[0] = {104.0f, 104.0f, 5000.0f, 0.0f, 0, 0};
-    CollideBallWithHazards(0);
-    EXPECT_EQ(GameState.Balls[0].VX, -5250.0f);
+    for (const auto& g : growth) {
+        PlaceHazards({{100, 100, 1, 0, 0, 0}});
+        GameState.Balls[0] = {104.0f, 104.0f, g.VX, 0.0f, 0, 0};
+        CollideBallWithHazards(0);
+        EXPECT_EQ(GameState.Balls[0].VX, g.After) << g.VX;
+    }
 }
 
 TEST_F(HazardContactTest, ScanGoesOnPastTheSlotItEmptied) {

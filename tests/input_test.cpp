@@ -42,16 +42,24 @@ TEST(ReadMouse, KeepsOnlyTheLeftButton) {
     EXPECT_EQ(MouseButtons, 0);
 }
 
-TEST(WaitForKey, NamedKeyIgnoresOtherKeysAndTheCloseButton) {
+// The P pause's wait: other keys are dropped, a close request ends it (and the pause
+// ends the program).
+TEST(WaitForKey, NamedKeyIgnoresOtherKeysAndEndsOnItOrAQuit) {
     ScriptReset();
     ScriptQueueKey(0, SDLK_a);
-    ScriptQueueQuit(0);
     ScriptQueueKey(0, SDLK_SPACE);
     ScriptQueueKey(5, SDLK_p);
     ScriptQueueKey(5, SDLK_b);
     Script.TicksPerPoll = 1;
     EXPECT_EQ(WaitForKey(KeyP), 0);
     EXPECT_TRUE(Script.Events.empty()); // the queue is read to its end
+
+    ScriptReset();
+    ScriptQueueKey(0, SDLK_a);
+    ScriptQueueQuit(0);
+    ScriptQueueKey(0, SDLK_p);
+    EXPECT_EQ(WaitForKey(KeyP), 1);
+    EXPECT_EQ(Script.Events.size(), 1u); // returns at the quit at once
 }
 
 TEST(WaitForKey, AnyKeyEndsOnAKeyOrAQuit) {

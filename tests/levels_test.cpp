@@ -241,7 +241,7 @@ TEST(LevelLayouts, LevelTwelveIsTheListedFortressCellByCell) {
         {},
         {},
         {},
-        {0, 20, 20, 20, 20, 20, 0, 20, 20, 20, 20, 20, 0},
+        {0, 20, 20, 20, 20, 0, 0, 0, 20, 20, 20, 20, 0},
         {0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0},
         {0, 20, 0, 3, 3, 3, 3, 3, 3, 3, 0, 20, 0},
         {0, 20, 0, 3, 2, 2, 2, 2, 2, 3, 0, 20, 0},
@@ -251,7 +251,7 @@ TEST(LevelLayouts, LevelTwelveIsTheListedFortressCellByCell) {
         {0, 20, 0, 3, 2, 2, 2, 2, 2, 3, 0, 20, 0},
         {0, 20, 0, 3, 3, 3, 3, 3, 3, 3, 0, 20, 0},
         {0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0},
-        {30, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 31},
+        {30, 20, 20, 20, 20, 0, 0, 0, 20, 20, 20, 20, 31},
         {},
         {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
         {},
@@ -275,8 +275,8 @@ TEST(LevelLayouts, LevelTenIsMostlySolid) {
         nonEmpty += Layout(9)[i] != 0;
         solid += Layout(9)[i] == 20;
     }
-    EXPECT_EQ(nonEmpty, 102);
-    EXPECT_EQ(solid, 83);
+    EXPECT_EQ(nonEmpty, 74);
+    EXPECT_EQ(solid, 55);
     LoadLevelBricks(9);
     EXPECT_EQ(BricksLeft, 19);
 }

@@ -115,7 +115,7 @@ TEST_F(PlayPaddleTest, LaunchWaitTakesOneEventAndHoldsTheBall) {
         {ScriptClickEvent(3), 79, PlayContinue},
         {ScriptKeyEvent(SDLK_SPACE, SDL_KEYUP), 79, PlayContinue},
         {ScriptKeyEvent(SDLK_a), 79, PlayContinue},
-        {ScriptKeyEvent(SDLK_ESCAPE), 79, PlayEndProgram},
+        {ScriptKeyEvent(SDLK_ESCAPE), 79, PlayEscapeEndProgram},
         {ScriptQuitEvent(), 79, PlayEndProgram},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "game/scroll.h"
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
+#include "gfx/screen_checksum.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"

@@ -1,6 +1,9 @@
 #include "game/frame_watch.h"
 #include "game/game_state.h"
+#include "game/state_checksum.h"
+#include "gfx/screen_checksum.h"
 #include "platform/script.h"
+#include "render/pace_frame.h"
 #include "shell/outer_loop.h"
 #include "shell/startup.h"
 #include "store/settings.h"
@@ -110,17 +113,23 @@ TEST(ReplayHarness, TheRecordingsSettingsAndSoundsReachTheProgram) {
     EXPECT_EQ(result.Sounds[0].Frame, 0);
 }
 
-// P pauses play until P comes again, ignoring the window's close button: a recording
-// that ends in that pause is cut short after the grace frames, with a message.
+// The last 30 frames of the game-over countdown take no event: a recording that ends
+// there, with fewer grace frames left, is cut short with a message. The pointer sweeps
+// at half a pixel a frame, never where the ball comes down: the fifth paddle explosion
+// is at frame 1356, the last life lost 24 frames later, and the countdown's launch wait
+// takes events up to about frame 1430.
 TEST(ReplayHarness, ARunThatDoesNotEndIsCutShort) {
     ReplayOptions options;
-    options.Grace = 30;
+    options.Grace = 10;
     ReplayResult result;
-    Recording r = FromScript("frames 200\n0 move 120 184\n2 click\n10 move 120 150\n"
-                             "150 key p\n151 key p\n");
+    std::string script = "frames 1440\n0 move 120 184\n2 click\n";
+    for (int f = 10; f < 1440; f++) {
+        script += std::to_string(f) + " mouse " + std::to_string(16 + f / 2 % 176) + " 150\n";
+    }
+    Recording r = FromScript(script.c_str());
     EXPECT_FALSE(RunReplay(r, options, &result));
     EXPECT_FALSE(result.Ended);
-    EXPECT_EQ(result.Failure, "the program did not end within 30 frames after the recording");
+    EXPECT_EQ(result.Failure, "the program did not end within 10 frames after the recording");
 }
 
 TEST(ReplayHarness, ARunWithoutTheContentFailsWithAMessage) {
@@ -169,4 +178,27 @@ TEST(ReplayHarness, TheFrameWatchReportsTheFirstBrokenInvariant) {
     ASSERT_NE(FirstViolation(), nullptr);
     EXPECT_STREQ(FirstViolation(), "Lives is 100, outside 0..99");
     EXPECT_EQ(FirstViolationFrame(), 1);
+}
+
+// The replay tool's watch: every frame's figures as the frame was presented, and a stop
+// after the frame that broke an invariant, once the seam has counted that frame.
+TEST(ReplayHarness, TheWatchTakesEachPresentedFrameAndStopsAfterABrokenOne) {
+    ContentScratchDir dir;
+    ASSERT_EQ(StartUp(), 0);
+    FrameWatch.TakeStates = FrameWatch.TakeScreens = true;
+    FrameWatch.CheckInvariants = FrameWatch.StopAtViolation = true;
+    PresentFrame();
+    ASSERT_EQ(FrameWatch.States.size(), 1u);
+    EXPECT_EQ(FrameWatch.States[0], StateChecksum());
+    EXPECT_EQ(FrameWatch.Screens[0], ScreenChecksum());
+    GameState.Lives = 100;
+    try {
+        PaceFrame();
+        FAIL() << "the run went on after a broken invariant";
+    } catch (const FrameWatchStopped& stop) {
+        EXPECT_EQ(stop.Frame, 2);
+    }
+    EXPECT_EQ(Script.Frame, 2);
+    EXPECT_EQ(FrameWatch.ViolationFrame, 2);
+    EXPECT_EQ(FrameWatch.States.size(), 2u);
 }

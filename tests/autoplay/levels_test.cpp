@@ -50,6 +50,21 @@ TEST_P(AutoplayLevel, IsClearedByBreakingItsBricks) {
     }
 }
 
+// No level has a region that a ball can enter and not leave: played with several seeds
+// of the autoplayer's tie-breaks, no ball in flight goes 3000 frames (a minute, three
+// stall nudges) without the paddle while bricks that count are left.
+TEST_P(AutoplayLevel, EveryBallComesBackToThePaddle) {
+    const int level = GetParam();
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        const LevelRun run = PlayLevelUntilCleared(level, FrameBudget, seed);
+        std::printf("level %d seed %u: longest away %d frames, ending at frame %d\n", level + 1,
+                    seed, run.LongestAway, run.LongestAwayAt);
+        EXPECT_LT(run.LongestAway, 3000)
+            << "level " << level + 1 << ", seed " << seed << ": a ball stayed away from the "
+            << "paddle up to frame " << run.LongestAwayAt;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevel, ::testing::Range(0, LevelCount),
                          [](const ::testing::TestParamInfo<int>& param) {
                              const int number = param.param + 1;

@@ -39,7 +39,8 @@ expect_fault game/game_state.cpp 'void f() { Mix_HaltMusic(); }' "Mix_HaltMusic 
 expect_fault render/background.cpp 'void f() { SDL_Flip(Screen); }' "SDL_Flip outside"
 expect_fault game/demo.cpp 'static SDL_Event pending;' "SDL_Event above the seam"
 expect_fault shell/front_end.cpp 'static int k = SDLK_q;' "SDLK_q above the seam"
-expect_fault game/demo.cpp '#include <SDL.h>' "game/ uses no SDL type"
+expect_fault game/demo.cpp '#include <SDL.h>' "demo.cpp: reaches <SDL.h>; game/ uses no"
+expect_fault game/demo.cpp '#include "gfx/screen.h"' "demo.cpp: reaches <SDL.h>; game/ uses no"
 
 # Calls between folders, read from object files laid out as the build lays them out.
 objects=$work/objects

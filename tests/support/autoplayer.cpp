@@ -568,6 +568,61 @@ int HitsLeft() {
     return hits;
 }
 
+// How long each ball in flight has been away from the paddle, in play frames. Balls keep
+// their order in the table; one lost from it is taken to be the lowest, and the balls a
+// capsule adds come last and start at 0.
+struct BallWatch {
+    Ball Before[MaxBalls];
+    int BeforeCount = 0;
+    int Away[MaxBalls] = {};
+};
+
+BallWatch Watch;
+
+void WatchBeforeFrame() {
+    std::copy(GameState.Balls, GameState.Balls + GameState.BallCount, Watch.Before);
+    Watch.BeforeCount = GameState.BallCount;
+}
+
+// A paddle contact as the state shows it: held, or turned upward inside the paddle's
+// band (no brick reaches down there).
+bool TouchedPaddle(const Ball& before, const Ball& after) {
+    return after.Held || (before.VY > 0.0f && after.VY < 0.0f && after.Y > BandTop);
+}
+
+void WatchAfterFrame(LevelRun& run) {
+    GameStateRecord& g = GameState;
+    int away[MaxBalls] = {};
+    if (g.LaunchTimer == 0 && g.GameOverTimer == 0 && g.PaddleExplosion == 0) {
+        // The lost ones: as many as the table shrank by, the lowest first.
+        bool lost[MaxBalls] = {};
+        for (int n = Watch.BeforeCount - g.BallCount; n > 0; n--) {
+            int lowest = -1;
+            for (int i = 0; i < Watch.BeforeCount; i++) {
+                if (!lost[i] && (lowest < 0 || Watch.Before[i].Y > Watch.Before[lowest].Y)) {
+                    lowest = i;
+                }
+            }
+            lost[lowest] = true;
+        }
+        int next = 0;
+        for (int i = 0; i < Watch.BeforeCount && next < g.BallCount; i++) {
+            if (lost[i]) {
+                continue;
+            }
+            away[next] = TouchedPaddle(Watch.Before[i], g.Balls[next]) ? 0 : Watch.Away[i] + 1;
+            next++;
+        }
+    }
+    std::copy(away, away + MaxBalls, Watch.Away);
+    for (int i = 0; i < g.BallCount; i++) {
+        if (BricksLeft > 0 && away[i] > run.LongestAway) {
+            run.LongestAway = away[i];
+            run.LongestAwayAt = run.Frames;
+        }
+    }
+}
+
 // Keeps the first rule of the game's state that a frame left broken, with its frame.
 void NoteBrokenRule(const char*& rule, int& at, int frame) {
     if (rule == nullptr) {
@@ -602,8 +657,9 @@ void StartPlayersGameAt(int levelIndex) {
 } // namespace
 
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
-    LevelRun run = {levelIndex, false, 0, 0, 0, 0, nullptr, 0};
+    LevelRun run = {levelIndex, false, 0, 0, 0, 0, nullptr, 0, 0, 0};
     ResetAutoplayer(seed);
+    Watch = BallWatch();
     while (run.Frames < frameBudget && !run.Cleared) {
         run.Games++;
         StartPlayersGameAt(levelIndex);
@@ -621,8 +677,10 @@ LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
                 ScriptQueueEventAtFrame(Script.Frame, ScriptKeyEvent(SDLK_ESCAPE));
                 abandoning = true;
             }
+            WatchBeforeFrame();
             RunPlayFrame();
             run.Frames++;
+            WatchAfterFrame(run);
             NoteBrokenRule(run.BrokenRule, run.BrokenAt, run.Frames);
             run.LivesLost += std::max(0, lives - GameState.Lives);
             lives = GameState.Lives;
@@ -635,7 +693,9 @@ LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
         run.Cleared = BricksLeft == 0;
         if (GameState.QuitRequested) {
             run.Abandoned++;
-            // The outer loop's way back to the title after a game ended with Escape.
+            // The outer loop's way back to the title after a game ended with Escape; with
+            // no score the table's naming, which would wait for a player, is not reached.
+            GameState.Score = 0;
             RunEndOfGame();
             DrainEvents();
             GameState.QuitRequested = 0;

@@ -40,6 +40,10 @@ struct LevelRun {
     int Abandoned;          // games given up with Escape after a long time without progress
     const char* BrokenRule; // the first rule of the game's state broken after a frame
     int BrokenAt;           // and the frame (counted as Frames is)
+    // The most play frames one ball in flight went without touching the paddle while
+    // bricks that count were left, and the frame at which that stretch ended.
+    int LongestAway;
+    int LongestAwayAt;
 };
 
 // Plays a player's game that starts at levelIndex, chosen as a player would (the c key on

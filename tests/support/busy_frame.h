@@ -5,7 +5,8 @@
 
 constexpr int FullestLevel = 16; // level 17, the most bricks
 
-// Opens the screen on the dummy driver and loads the generated sheet from the current
+// For the tests (the benchmarks refuse a stand-in: bench/bench_screen.h): opens the
+// screen on the dummy driver and loads the generated sheet from the current
 // directory once; without one, a synthetic sheet with every pixel opaque. Returns which
 // of the two is drawn ("generated sheet" or "synthetic sheet").
 const char* PrepareScreenAndSheet(bool hiRes);

@@ -1,18 +1,30 @@
 // Preloaded into the real binary by the save tests; QUENVARIX_SAVE_FAULT chooses:
-//   "slow"  every open, write, fsync, close and rename of a settings file
-//           ("Quenvarix.his" or a name beginning with it) first waits
+//   "steps" every step that changes something in the settings file's directory (open for
+//           writing or creation, mkstemp, write, fsync, flock, close, rename, and the
+//           directory's own open, fsync and close) is two numbered points, one before
+//           it and one after it, each logged to QUENVARIX_SAVE_LOG as
+//           "N before|after STEP NAME"; at point QUENVARIX_SAVE_KILL_AT the game is
+//           killed (SIGKILL), so one launch per point kills at each step in turn;
+//   "slow"  the same steps, logged the same way, each first waiting
 //           QUENVARIX_SAVE_DELAY_US microseconds (default 3000), so a kill at a random
-//           moment often lands inside the save; each step is logged, before and after,
-//           to the file named by QUENVARIX_SAVE_LOG;
+//           moment often lands inside the save;
 //   "full"  every write to a regular file other than the standard streams fails with
 //           ENOSPC, as on a full disk.
+// In "steps" and "slow" the order of the save is checked too, and a fault is logged as a
+// line beginning with "FAULT": the settings file truncated or written to (a save in
+// place), or a file renamed over it that was not created in its directory by this
+// process, or not fsynced after its last write.
+// QUENVARIX_SAVE_FILE names the settings file (default "Quenvarix.his" in the current
+// directory); its temporary file is whichever file created beside it is renamed over it.
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -24,28 +36,20 @@ template <typename F> F Real(const char* name) {
 }
 
 using OpenFn = int (*)(const char*, int, ...);
+using OpenAtFn = int (*)(int, const char*, int, ...);
 using WriteFn = ssize_t (*)(int, const void*, size_t);
+using CloseFn = int (*)(int);
 
 bool Mode(const char* mode) {
     const char* value = std::getenv("QUENVARIX_SAVE_FAULT");
     return value && std::strcmp(value, mode) == 0;
 }
 
-bool IsSettingsName(const char* path) {
-    if (!path) {
-        return false;
-    }
-    const char* base = std::strrchr(path, '/');
-    base = base ? base + 1 : path;
-    return std::strncmp(base, "Quenvarix.his", 13) == 0;
+bool Watching() {
+    return Mode("steps") || Mode("slow");
 }
 
-// The descriptors open on settings files (descriptors are small numbers).
-bool SettingsFd[1024];
-
-bool IsSettingsFd(int fd) {
-    return fd >= 0 && fd < 1024 && SettingsFd[fd];
-}
+// --- The log and the numbered points ---
 
 void Log(const char* line) {
     const char* path = std::getenv("QUENVARIX_SAVE_LOG");
@@ -54,26 +58,157 @@ void Log(const char* line) {
     }
     static OpenFn realOpen = Real<OpenFn>("open");
     static WriteFn realWrite = Real<WriteFn>("write");
+    static CloseFn realClose = Real<CloseFn>("close");
     int fd = realOpen(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd >= 0) {
         realWrite(fd, line, std::strlen(line));
-        close(fd);
+        realClose(fd);
     }
 }
 
-// The delay and the log line before a step on a settings file.
-void BeforeStep(const char* step) {
-    char line[64];
-    std::snprintf(line, sizeof line, "before %s\n", step);
+void LogFault(const char* what, const char* name) {
+    char line[512];
+    std::snprintf(line, sizeof line, "FAULT %s: %s\n", what, name);
     Log(line);
-    const char* delay = std::getenv("QUENVARIX_SAVE_DELAY_US");
-    usleep(static_cast<useconds_t>(delay ? std::atoi(delay) : 3000));
 }
 
-void AfterStep(const char* step) {
-    char line[64];
-    std::snprintf(line, sizeof line, "after %s\n", step);
+int PointCount = 0;
+
+void Point(const char* when, const char* step, const char* name) {
+    ++PointCount;
+    const char* killAt = std::getenv("QUENVARIX_SAVE_KILL_AT");
+    bool kill = Mode("steps") && killAt && std::atoi(killAt) == PointCount;
+    char line[512];
+    std::snprintf(line, sizeof line, "%d %s %s %s%s\n", PointCount, when, step, name,
+                  kill ? " (killed)" : "");
     Log(line);
+    if (kill) {
+        raise(SIGKILL);
+    }
+}
+
+void BeforeStep(const char* step, const char* name) {
+    Point("before", step, name);
+    if (Mode("slow")) {
+        const char* delay = std::getenv("QUENVARIX_SAVE_DELAY_US");
+        usleep(static_cast<useconds_t>(delay ? std::atoi(delay) : 3000));
+    }
+}
+
+void AfterStep(const char* step, const char* name) {
+    Point("after", step, name);
+}
+
+// --- The settings file's directory and the files made in it ---
+
+constexpr int NameLength = 256;
+
+struct SettingsPlace {
+    bool Known;
+    dev_t Device;
+    ino_t Inode;
+    char Name[NameLength]; // the settings file's own name within its directory
+};
+SettingsPlace Place;
+
+const SettingsPlace& SettingsDirectory() {
+    if (!Place.Known) {
+        const char* file = std::getenv("QUENVARIX_SAVE_FILE");
+        file = file ? file : "Quenvarix.his";
+        char directory[NameLength] = ".";
+        const char* slash = std::strrchr(file, '/');
+        if (slash) {
+            std::snprintf(directory, sizeof directory, "%.*s",
+                          static_cast<int>(slash == file ? 1 : slash - file), file);
+        }
+        std::snprintf(Place.Name, sizeof Place.Name, "%s", slash ? slash + 1 : file);
+        struct stat info;
+        if (stat(directory, &info) == 0) {
+            Place.Device = info.st_dev;
+            Place.Inode = info.st_ino;
+            Place.Known = true;
+        }
+    }
+    return Place;
+}
+
+bool IsSettingsDirectory(const struct stat& info) {
+    const SettingsPlace& place = SettingsDirectory();
+    return place.Known && S_ISDIR(info.st_mode) && info.st_dev == place.Device &&
+           info.st_ino == place.Inode;
+}
+
+// The name within the settings directory of `path` (taken relative to `dirFd`), or
+// nullptr when the path lies elsewhere.
+const char* NameInSettingsDirectory(int dirFd, const char* path) {
+    if (!path) {
+        return nullptr;
+    }
+    const char* slash = std::strrchr(path, '/');
+    char directory[4096] = ".";
+    if (slash) {
+        std::snprintf(directory, sizeof directory, "%.*s",
+                      static_cast<int>(slash == path ? 1 : slash - path), path);
+    }
+    struct stat info;
+    if (fstatat(dirFd, directory, &info, 0) != 0 || !IsSettingsDirectory(info)) {
+        return nullptr;
+    }
+    return slash ? slash + 1 : path;
+}
+
+bool IsSettingsDirectoryPath(int dirFd, const char* path) {
+    struct stat info;
+    return path && fstatat(dirFd, path, &info, 0) == 0 && IsSettingsDirectory(info);
+}
+
+// The files this process created (or truncated) in the settings directory, by name:
+// whether each was written since its last fsync, and whether it was ever fsynced.
+struct MadeFile {
+    char Name[NameLength];
+    bool Dirty;
+    bool Synced;
+};
+constexpr int MaxMadeFiles = 32;
+MadeFile MadeFiles[MaxMadeFiles];
+int MadeFileCount = 0;
+
+MadeFile* FindMade(const char* name) {
+    for (int i = 0; i < MadeFileCount; ++i) {
+        if (std::strcmp(MadeFiles[i].Name, name) == 0) {
+            return &MadeFiles[i];
+        }
+    }
+    return nullptr;
+}
+
+void NoteMade(const char* name) {
+    MadeFile* file = FindMade(name);
+    if (!file && MadeFileCount < MaxMadeFiles) {
+        file = &MadeFiles[MadeFileCount++];
+        std::snprintf(file->Name, sizeof file->Name, "%s", name);
+    }
+    if (file) {
+        file->Dirty = false;
+        file->Synced = false;
+    }
+}
+
+// The descriptors open on the settings directory or on a file in it (descriptors are
+// small numbers); the name is "." for the directory itself.
+constexpr int MaxFd = 1024;
+bool Watched[MaxFd];
+char FdName[MaxFd][NameLength];
+
+bool IsWatchedFd(int fd) {
+    return fd >= 0 && fd < MaxFd && Watched[fd];
+}
+
+void WatchFd(int fd, const char* name) {
+    if (fd >= 0 && fd < MaxFd) {
+        Watched[fd] = true;
+        std::snprintf(FdName[fd], NameLength, "%s", name);
+    }
 }
 
 bool DiskIsFull(int fd) {
@@ -81,109 +216,257 @@ bool DiskIsFull(int fd) {
     return Mode("full") && fd > 2 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int OpenWith(const char* name, const char* path, int flags, mode_t mode) {
-    static OpenFn realOpen = Real<OpenFn>("open");
-    OpenFn real = std::strcmp(name, "open") == 0 ? realOpen : Real<OpenFn>(name);
-    bool watched = Mode("slow") && IsSettingsName(path);
-    if (watched) {
-        BeforeStep("open");
+bool OpensForWriting(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+}
+
+// An open through `real`: a step when it writes or creates a file in the settings
+// directory, or opens that directory itself.
+template <typename Call> int WatchedOpen(int dirFd, const char* path, int flags, Call real) {
+    const char* name = Watching() ? NameInSettingsDirectory(dirFd, path) : nullptr;
+    bool isFile = name && OpensForWriting(flags);
+    bool isDirectory = !isFile && Watching() && IsSettingsDirectoryPath(dirFd, path);
+    if (!isFile && !isDirectory) {
+        return real();
     }
-    int fd = real(path, flags, mode);
-    if (fd >= 0 && fd < 1024) {
-        SettingsFd[fd] = IsSettingsName(path);
+    const char* shown = isFile ? name : ".";
+    if (isFile && (flags & O_TRUNC) && std::strcmp(name, SettingsDirectory().Name) == 0) {
+        LogFault("the settings file truncated (a save in place)", name);
     }
-    if (watched) {
-        AfterStep("open");
+    BeforeStep("open", shown);
+    int fd = real();
+    if (fd >= 0) {
+        if (isFile && (flags & (O_CREAT | O_TRUNC))) {
+            NoteMade(name); // written anew from here on
+        }
+        WatchFd(fd, shown);
     }
+    AfterStep("open", shown);
     return fd;
+}
+
+// mkstemp and its kin through `real`: a step when the template lies in the settings
+// directory; the file it makes is a made file.
+template <typename Call> int WatchedMakeTemp(char* pattern, Call real) {
+    const char* name = Watching() ? NameInSettingsDirectory(AT_FDCWD, pattern) : nullptr;
+    if (!name) {
+        return real();
+    }
+    BeforeStep("open", name);
+    int fd = real();
+    if (fd >= 0) {
+        NoteMade(name); // the template now holds the file's name
+        WatchFd(fd, name);
+    }
+    AfterStep("open", name);
+    return fd;
+}
+
+void NoteWrite(int fd) {
+    if (MadeFile* file = FindMade(FdName[fd])) {
+        file->Dirty = true;
+    }
+}
+
+template <typename Call> ssize_t WatchedWrite(int fd, Call real) {
+    if (DiskIsFull(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (!IsWatchedFd(fd)) {
+        return real();
+    }
+    if (std::strcmp(FdName[fd], SettingsDirectory().Name) == 0) {
+        LogFault("a write to the settings file itself (a save in place)", FdName[fd]);
+    }
+    BeforeStep("write", FdName[fd]);
+    ssize_t written = real();
+    NoteWrite(fd);
+    AfterStep("write", FdName[fd]);
+    return written;
+}
+
+template <typename Call> int WatchedSync(int fd, Call real) {
+    if (!IsWatchedFd(fd)) {
+        return real();
+    }
+    BeforeStep("fsync", FdName[fd]);
+    int result = real();
+    if (MadeFile* file = FindMade(FdName[fd]); file && result == 0) {
+        file->Dirty = false;
+        file->Synced = true;
+    }
+    AfterStep("fsync", FdName[fd]);
+    return result;
+}
+
+// A rename through `real`: a step when its target lies in the settings directory, and
+// the check that a file renamed over the settings file is a made file, fsynced after
+// its last write.
+template <typename Call>
+int WatchedRename(int fromDirFd, const char* from, int toDirFd, const char* to, Call real) {
+    const char* toName = Watching() ? NameInSettingsDirectory(toDirFd, to) : nullptr;
+    if (!toName) {
+        return real();
+    }
+    if (std::strcmp(toName, SettingsDirectory().Name) == 0) {
+        const char* fromName = NameInSettingsDirectory(fromDirFd, from);
+        const MadeFile* made = fromName ? FindMade(fromName) : nullptr;
+        if (!made) {
+            LogFault("renamed over the settings file, not a file this save created beside it",
+                     from);
+        } else if (made->Dirty || !made->Synced) {
+            LogFault("renamed over the settings file without an fsync after its writes", from);
+        }
+    }
+    BeforeStep("rename", toName);
+    int result = real();
+    AfterStep("rename", toName);
+    return result;
+}
+
+mode_t ModeArgument(int flags, va_list args) {
+    return (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
 
 } // namespace
 
 extern "C" int open(const char* path, int flags, ...) {
+    static OpenFn real = Real<OpenFn>("open");
     va_list args;
     va_start(args, flags);
-    mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    mode_t mode = ModeArgument(flags, args);
     va_end(args);
-    return OpenWith("open", path, flags, mode);
+    return WatchedOpen(AT_FDCWD, path, flags, [&] { return real(path, flags, mode); });
 }
 
 extern "C" int open64(const char* path, int flags, ...) {
+    static OpenFn real = Real<OpenFn>("open64");
     va_list args;
     va_start(args, flags);
-    mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    mode_t mode = ModeArgument(flags, args);
     va_end(args);
-    return OpenWith("open64", path, flags, mode);
+    return WatchedOpen(AT_FDCWD, path, flags, [&] { return real(path, flags, mode); });
+}
+
+extern "C" int openat(int dirFd, const char* path, int flags, ...) {
+    static OpenAtFn real = Real<OpenAtFn>("openat");
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = ModeArgument(flags, args);
+    va_end(args);
+    return WatchedOpen(dirFd, path, flags, [&] { return real(dirFd, path, flags, mode); });
+}
+
+extern "C" int openat64(int dirFd, const char* path, int flags, ...) {
+    static OpenAtFn real = Real<OpenAtFn>("openat64");
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = ModeArgument(flags, args);
+    va_end(args);
+    return WatchedOpen(dirFd, path, flags, [&] { return real(dirFd, path, flags, mode); });
+}
+
+extern "C" int mkstemp(char* pattern) {
+    using Fn = int (*)(char*);
+    static Fn real = Real<Fn>("mkstemp");
+    return WatchedMakeTemp(pattern, [&] { return real(pattern); });
+}
+
+extern "C" int mkstemp64(char* pattern) {
+    using Fn = int (*)(char*);
+    static Fn real = Real<Fn>("mkstemp64");
+    return WatchedMakeTemp(pattern, [&] { return real(pattern); });
+}
+
+extern "C" int mkostemp(char* pattern, int flags) {
+    using Fn = int (*)(char*, int);
+    static Fn real = Real<Fn>("mkostemp");
+    return WatchedMakeTemp(pattern, [&] { return real(pattern, flags); });
+}
+
+extern "C" int mkostemp64(char* pattern, int flags) {
+    using Fn = int (*)(char*, int);
+    static Fn real = Real<Fn>("mkostemp64");
+    return WatchedMakeTemp(pattern, [&] { return real(pattern, flags); });
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
     static WriteFn real = Real<WriteFn>("write");
-    if (DiskIsFull(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    bool watched = Mode("slow") && IsSettingsFd(fd);
-    if (watched) {
-        BeforeStep("write");
-    }
-    ssize_t written = real(fd, data, size);
-    if (watched) {
-        AfterStep("write");
-    }
-    return written;
+    return WatchedWrite(fd, [&] { return real(fd, data, size); });
+}
+
+extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) {
+    using Fn = ssize_t (*)(int, const void*, size_t, off_t);
+    static Fn real = Real<Fn>("pwrite");
+    return WatchedWrite(fd, [&] { return real(fd, data, size, offset); });
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* data, size_t size, off_t offset) {
+    using Fn = ssize_t (*)(int, const void*, size_t, off_t);
+    static Fn real = Real<Fn>("pwrite64");
+    return WatchedWrite(fd, [&] { return real(fd, data, size, offset); });
 }
 
 extern "C" ssize_t writev(int fd, const struct iovec* parts, int count) {
     using Fn = ssize_t (*)(int, const struct iovec*, int);
     static Fn real = Real<Fn>("writev");
-    if (DiskIsFull(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd, parts, count);
+    return WatchedWrite(fd, [&] { return real(fd, parts, count); });
 }
 
 extern "C" int fsync(int fd) {
-    using Fn = int (*)(int);
-    static Fn real = Real<Fn>("fsync");
-    bool watched = Mode("slow") && IsSettingsFd(fd);
-    if (watched) {
-        BeforeStep("fsync");
+    static CloseFn real = Real<CloseFn>("fsync");
+    return WatchedSync(fd, [&] { return real(fd); });
+}
+
+extern "C" int fdatasync(int fd) {
+    static CloseFn real = Real<CloseFn>("fdatasync");
+    return WatchedSync(fd, [&] { return real(fd); });
+}
+
+extern "C" int flock(int fd, int operation) {
+    using Fn = int (*)(int, int);
+    static Fn real = Real<Fn>("flock");
+    if (!IsWatchedFd(fd)) {
+        return real(fd, operation);
     }
-    int result = real(fd);
-    if (watched) {
-        AfterStep("fsync");
-    }
+    BeforeStep("flock", FdName[fd]);
+    int result = real(fd, operation);
+    AfterStep("flock", FdName[fd]);
     return result;
 }
 
 extern "C" int close(int fd) {
-    using Fn = int (*)(int);
-    static Fn real = Real<Fn>("close");
-    bool watched = Mode("slow") && IsSettingsFd(fd);
-    if (watched) {
-        BeforeStep("close");
+    static CloseFn real = Real<CloseFn>("close");
+    if (!IsWatchedFd(fd)) {
+        return real(fd);
     }
-    if (fd >= 0 && fd < 1024) {
-        SettingsFd[fd] = false;
-    }
+    char name[NameLength];
+    std::snprintf(name, sizeof name, "%s", FdName[fd]);
+    BeforeStep("close", name);
+    Watched[fd] = false;
     int result = real(fd);
-    if (watched) {
-        AfterStep("close");
-    }
+    AfterStep("close", name);
     return result;
 }
 
 extern "C" int rename(const char* from, const char* to) {
     using Fn = int (*)(const char*, const char*);
     static Fn real = Real<Fn>("rename");
-    bool watched = Mode("slow") && IsSettingsName(to);
-    if (watched) {
-        BeforeStep("rename");
-    }
-    int result = real(from, to);
-    if (watched) {
-        AfterStep("rename");
-    }
-    return result;
+    return WatchedRename(AT_FDCWD, from, AT_FDCWD, to, [&] { return real(from, to); });
+}
+
+extern "C" int renameat(int fromDirFd, const char* from, int toDirFd, const char* to) {
+    using Fn = int (*)(int, const char*, int, const char*);
+    static Fn real = Real<Fn>("renameat");
+    return WatchedRename(fromDirFd, from, toDirFd, to,
+                         [&] { return real(fromDirFd, from, toDirFd, to); });
+}
+
+extern "C" int renameat2(int fromDirFd, const char* from, int toDirFd, const char* to,
+                         unsigned int flags) {
+    using Fn = int (*)(int, const char*, int, const char*, unsigned int);
+    static Fn real = Real<Fn>("renameat2");
+    return WatchedRename(fromDirFd, from, toDirFd, to,
+                         [&] { return real(fromDirFd, from, toDirFd, to, flags); });
 }

@@ -91,37 +91,17 @@ start_game() {
     game_pid=$!
 }
 
-# SDL opens the display twice in a row at start-up, and now and then the X server
-# hangs up the second connection at once (its handling of a just-closed client's
-# descriptor): SDL's start-up then fails ("Unable to init SDL: Couldn't open X11
-# display", or another driver's message when the first connection was the one lost), or
-# the game waits on the server for ever without a window. Such a start is not the game's fault and is tried
-# again, up to three times.
+started=$SECONDS
+start_game
 window=
-for attempt in 1 2 3; do
-    started=$SECONDS
-    start_game
-    for _ in $(seq 600); do
-        window=$(xdotool search --name '^Quenvarix$' 2>/dev/null | head -1) || true
-        [ -n "$window" ] && break
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+for _ in $(seq 600); do
+    window=$(xdotool search --name '^Quenvarix$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
-    if kill -0 "$game_pid" 2>/dev/null; then
-        echo "attempt $attempt: no window within 60 s; starting again"
-        kill -9 "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-        game_pid=
-        continue
-    fi
-    wait "$game_pid" || true
-    game_pid=
-    grep -q "^Unable to init SDL" "$WORK/out.txt" ||
+    kill -0 "$game_pid" 2>/dev/null ||
         fail "the game ended early: $(cat "$WORK/out.txt" "$WORK/valgrind.log" 2>/dev/null)"
-    echo "attempt $attempt: $(head -1 "$WORK/out.txt"); starting again"
+    sleep 0.1
 done
-[ -n "$window" ] || fail "no game window in three starts: $(tail -20 "$WORK/valgrind.log")"
+[ -n "$window" ] || fail "no game window within 60 s: $(tail -20 "$WORK/valgrind.log")"
 
 # Nothing touches the window: after 900 idle frames the demo hides the cursor.
 demo_frame=$(wait_for_cursor 0 240 0)

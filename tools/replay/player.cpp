@@ -3,6 +3,7 @@
 #include "game/frame_watch.h"
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
+#include "gfx/screen_checksum.h"
 #include "platform/game_random.h"
 #include "platform/script.h"
 #include "platform/script_feed.h"

@@ -61,7 +61,7 @@ void PaintGlyph(const Bitmap& b, int x, int y, int capH, bool outline, bool shad
 }
 
 // The segments of a digit: top, upper right, lower right, bottom, lower left, upper left,
-// middle.
+// middle (the one is drawn apart, below).
 const char* const DigitSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
                                        "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
 
@@ -88,6 +88,25 @@ float DigitDistance(int d, float px, float py, float l, float t, float r, float 
         {'g', l + g, m, r - g, m},
     };
     float best = 1e9f;
+    if (d == 1) {
+        // A one drawn as two right-hand segments leaves its cell's left half empty, and a
+        // figure such as 3190 reads as two numbers. Its stroke stands in the middle of the
+        // cell instead, with a flag and a foot as wide as the other digits.
+        if (!lit) {
+            for (const Seg& s : segs) {
+                best = std::min(best, SegmentDistance(px, py, s.Ax, s.Ay, s.Bx, s.By));
+            }
+            return best;
+        }
+        const float c = (l + r) / 2.0f + 0.3f, w = (r - l) / 2.0f;
+        const Seg one[3] = {{'1', c, t, c, b},
+                            {'1', c - 0.75f * w, t + 0.75f * w, c, t},
+                            {'1', c - w + g, b, c + w - g, b}};
+        for (const Seg& s : one) {
+            best = std::min(best, SegmentDistance(px, py, s.Ax, s.Ay, s.Bx, s.By));
+        }
+        return best;
+    }
     for (const Seg& s : segs) {
         bool on = std::strchr(DigitSegments[d], s.Name) != nullptr;
         if (on == lit) {

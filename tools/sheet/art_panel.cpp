@@ -60,7 +60,8 @@ void CellFrame(const Pen& pen, const SheetRect& cell) {
     });
 }
 
-// The emblem screen: the game's name over glowing scan lines in the level's tint.
+// The emblem screen: the game's name over glowing scan lines (in the frame's own cyan, not
+// the level's tint, like all frame art).
 void Emblem(const Pen& pen) {
     PaintLogical(pen, 252, 24, 48, 68, [](int i, int j, int s) {
         int W = 48 * s, H = 68 * s;
@@ -77,7 +78,7 @@ void Emblem(const Pen& pen) {
         if (s == 2 ? (j % 2 == 1) : (j % 3 == 2)) {
             k -= 3;
         }
-        return Tint(k);
+        return Shade(RampCyan, k);
     });
     PaintText(pen, "QUEN", 260, 36, TextBright);
     PaintText(pen, "VARIX", 256, 54, TextBright);
@@ -107,7 +108,7 @@ void DrawPanelAt(const Pen& pen) {
         float v = Centre(j, s);
         if (v >= 6.0f && v < 10.0f && i >= 2 * s && i < 54 * s) {
             float n = (v - 8.0f) / 2.0f;
-            return Tint(int(14.0f - 10.0f * n * n));
+            return Shade(RampCyan, int(13.0f - 10.0f * n * n));
         }
         return Shade(RampSteel, lvl);
     });

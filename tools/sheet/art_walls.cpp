@@ -47,10 +47,11 @@ int WallPixel(int along, int across, int s) {
         return Shade(RampSteel, 1);
     }
     if (u < 10.0f) {
-        // The glowing tube in the groove carries the level's tint.
+        // The glowing tube in the groove, in a colour of its own: frame art never uses the
+        // tint ramp, so a piece redrawn in another level looks the same.
         float n = (u - 8.0f) / 2.0f;
         float l = 1.0f - (n + 0.35f) * (n + 0.35f);
-        return Tint(int(std::lround(4.0f + 11.0f * std::fmax(0.0f, l))));
+        return Shade(RampCyan, int(std::lround(3.0f + 11.0f * std::fmax(0.0f, l))));
     }
     if (u < 11.0f) {
         return Shade(RampSteel, 7);

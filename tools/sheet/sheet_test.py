@@ -73,6 +73,17 @@ LOGICAL_REGIONS = [
 ]
 
 
+# The frame art: the walls with the gate, the panel and the exit door's pictures
+# (x, y, w, h, count, step x, step y).
+FRAME_REGIONS = [
+    ("left wall", 0, 0, 16, 240, 1, 0, 0),
+    ("top wall", 16, 0, 224, 16, 1, 0, 0),
+    ("right wall and panel", 224, 0, 96, 240, 1, 0, 0),
+    ("gate strip", 112, 0, 16, 32, 1, 0, 0),
+    ("exit door frames", 176, 216, 16, 16, 3, 16, 0),
+]
+
+
 class SheetFormat(unittest.TestCase):
     def test_is_an_8_bit_bottom_up_bmp_of_1440_by_720_with_a_256_colour_palette(self):
         im = load()
@@ -189,9 +200,15 @@ class SheetRegions(unittest.TestCase):
                 plain = sum(lum(c) for row in block[200:300] for c in row[:100])
                 self.assertTrue(0.45 < shaded / plain < 0.75, shaded / plain)
 
-    def test_tint_ramp_colours_the_frame_and_background(self):
-        tinted = sum(1 for row in self.s.rect(0, 0, 32, 480) for c in row if 238 <= c <= 253)
-        self.assertGreater(tinted, 500)
+    def test_frame_art_uses_no_entry_of_the_tint_ramp(self):
+        # A tint change leaves the screen alone, so a piece of the frame redrawn in a later
+        # level would show that level's colours as a patch: the frame keeps its own.
+        for name, x, y, w, h, count, sx, sy in FRAME_REGIONS:
+            for k in range(count):
+                for copy, block in zip(("fine", "coarse"), self.s.copies(x + k * sx, y + k * sy, w, h)):
+                    tinted = sum(1 for row in block for c in row if 238 <= c <= 253)
+                    with self.subTest(region=name, picture=k, copy=copy):
+                        self.assertEqual(tinted, 0)
 
 
 class SheetGeneration(unittest.TestCase):
