@@ -41,8 +41,8 @@ for trial in $(seq "$trials"); do
     # Both copies log into one file. Had the saves run one after the other, half of the
     # opens would come before the first rename; more means the second save began (and
     # waited for the lock) while the first was still under way.
-    opens=$(grep -c '^before open' "$WORK/save.log")
-    early=$(sed '/^after rename/q' "$WORK/save.log" | grep -c '^before open')
+    opens=$(grep -c '^[0-9]* before open' "$WORK/save.log")
+    early=$(sed '/^[0-9]* after rename/q' "$WORK/save.log" | grep -c '^[0-9]* before open')
     [ $((early * 2)) -gt "$opens" ] && overlapped=$((overlapped + 1))
 done
 echo "$trials trials of two simultaneous saves, $overlapped of them overlapping: every file held both entries"
