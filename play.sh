@@ -1,18 +1,48 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game and its content, and starts it.
-#   ./play.sh            with sound
-#   ./play.sh --silent   without a sound device (SDL's dummy audio driver)
+#   ./play.sh              with sound, the window as large as fits the desktop
+#   ./play.sh --silent     without a sound device (SDL's dummy audio driver)
+#   ./play.sh --scale N    the window N times the game's picture (1 to 16)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-case "${1:-}" in
-"") ;;
---silent) export SDL_AUDIODRIVER=dummy ;;
-*)
-    echo "usage: $0 [--silent]" >&2
-    exit 2
-    ;;
-esac
+usage() {
+    cat <<USAGE
+usage: $0 [--silent] [--scale N]
+  --silent   play without a sound device
+  --scale N  show the game's picture N times its size in the window (N from 1 to 16;
+             1 gives a window of 320 x 240 or 640 x 480); by default the largest size
+             that fits the desktop
+  --help     show this and end
+USAGE
+}
+
+while [ $# -gt 0 ]; do
+    case $1 in
+    --silent)
+        export SDL_AUDIODRIVER=dummy
+        shift
+        ;;
+    --scale)
+        case ${2:-} in
+        [1-9] | 1[0-6]) export QUENVARIX_SCALE=$2 ;;
+        *)
+            echo "$0: --scale takes a whole number from 1 to 16" >&2
+            exit 2
+            ;;
+        esac
+        shift 2
+        ;;
+    --help | -h)
+        usage
+        exit 0
+        ;;
+    *)
+        usage >&2
+        exit 2
+        ;;
+    esac
+done
 
 scripts/setup.sh play
 cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DQUENVARIX_TESTS=OFF -DQUENVARIX_BENCH=OFF >/dev/null

@@ -64,7 +64,7 @@ echo "replays: the normal and the sanitizer build agree"
 # program with a status of its own, never the 1 of a start-up failure. (The copies of these
 # tests on sdl12-compat run with the normal build only.)
 cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy \
-    save_fault save_plant no_audio_device
+    input_driver save_fault save_plant no_audio_device
 ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
     LSAN_OPTIONS=suppressions="$PWD/tests/valgrind/lsan.supp" \

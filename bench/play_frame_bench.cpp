@@ -13,20 +13,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// range(0): the resolution; range(1): 1 for the whole DrawPlayFrame with the pacer and
-// the presentation (on the dummy driver, a copy of the 16-bit picture to the display
-// surface), 0 for the drawing alone; range(2): 1 drawing from the sheet's screen-format
-// copy, 0 converting the 8-bit sheet at every blit.
+// range(0): the resolution; range(1): 0 for the drawing alone, else the whole
+// DrawPlayFrame with the pacer and the present at that factor (on the dummy driver, whose
+// display is 565: the picture's rows enlarged and copied); range(2): 1 drawing from the
+// sheet's screen-format copy, 0 converting the 8-bit sheet at every blit.
 void PlayFrame(benchmark::State& state) {
     bool hiRes = state.range(0) != 0;
-    bool present = state.range(1) != 0;
+    const int factor = static_cast<int>(state.range(1));
+    bool present = factor != 0;
     bool copy = state.range(2) != 0;
+    if (present) {
+        setenv("QUENVARIX_SCALE", std::to_string(factor).c_str(), 1);
+    }
     PrepareBenchScreen(hiRes);
+    unsetenv("QUENVARIX_SCALE");
     if (copy) {
         BuildSheetCopies(SpriteSheet);
     } else {
@@ -47,7 +53,8 @@ void PlayFrame(benchmark::State& state) {
             DrawPlayFrameContents();
         }
     }
-    state.SetLabel(std::string(hiRes ? "640x480" : "320x240") + (copy ? "" : ", no copy"));
+    state.SetLabel(std::string(hiRes ? "640x480" : "320x240") + (copy ? "" : ", no copy") +
+                   (present ? ", present at " + std::to_string(factor) : ""));
     std::memset(BrickGrid, 0, sizeof BrickGrid);
     BuildSheetCopies(SpriteSheet); // the other benchmarks draw as the game does
 }
@@ -60,6 +67,8 @@ BENCHMARK(PlayFrame)
     ->Args({0, 0, 1})
     ->Args({1, 1, 1})
     ->Args({0, 1, 1})
+    ->Args({1, 4, 1})
+    ->Args({0, 4, 1})
     ->Args({1, 0, 0})
     ->Args({0, 0, 0})
     ->Unit(benchmark::kMicrosecond);

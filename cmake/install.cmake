@@ -1,10 +1,11 @@
 # The installed game: the binary under libexec, its content under share/quenvarix, a
-# launcher on the PATH that runs it in a per-user directory, a desktop entry and icons.
-# Every generated file installed is named here, but for the music and the sound effects:
-# tools/audio reads their names from audio/sound_names.h.
+# launcher on the PATH that runs it in a per-user directory, a desktop entry, icons, the
+# AppStream metadata, the manual page, the copyright and the changelog. Installed under
+# /usr (the Debian package), the game and its launcher go to /usr/games as Debian's games
+# do; under any other prefix to bin/ and libexec/quenvarix/. Every generated file
+# installed is named here, but for the music and the sound effects: tools/audio reads
+# their names from audio/sound_names.h.
 include(GNUInstallDirs)
-
-install(TARGETS quenvarix DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quenvarix)
 
 set(QUENVARIX_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/quenvarix)
 install(FILES ${QUENVARIX_RUN_DIR}/quenvarix.dat DESTINATION ${QUENVARIX_CONTENT_DIR})
@@ -15,6 +16,28 @@ install(FILES ${QUENVARIX_SOUND_FILES} DESTINATION ${QUENVARIX_CONTENT_DIR}/data
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/quenvarix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/io.github.quenvarix.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quenvarix)
+
+# The manual page and the changelog, compressed as Debian keeps them (no name or time in
+# the gzip header, so the package is the same from one build to the next).
+set(QUENVARIX_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+foreach(doc quenvarix.6 changelog)
+  add_custom_command(OUTPUT ${QUENVARIX_PACKAGING_OUT}/${doc}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUENVARIX_PACKAGING_OUT}
+    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/${doc} > ${QUENVARIX_PACKAGING_OUT}/${doc}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${doc}
+    COMMENT "Compressing ${doc}")
+endforeach()
+add_custom_target(packaging_docs ALL DEPENDS ${QUENVARIX_PACKAGING_OUT}/quenvarix.6.gz
+  ${QUENVARIX_PACKAGING_OUT}/changelog.gz)
+# Built with the game's content, so that every build of the game can be installed.
+add_dependencies(content packaging_docs)
+install(FILES ${QUENVARIX_PACKAGING_OUT}/quenvarix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${QUENVARIX_PACKAGING_OUT}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quenvarix)
 foreach(size 32 64 128)
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}/quenvarix.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
@@ -25,16 +48,27 @@ endforeach()
 # its own copy in the build tree while installing, so installs side by side never mix.
 install(CODE "set(QUENVARIX_LAUNCHER_IN [[${CMAKE_SOURCE_DIR}/packaging/quenvarix.in]])
 set(QUENVARIX_LAUNCHER_DIR [[${CMAKE_BINARY_DIR}/packaging]])
+set(QUENVARIX_GAME_FILE [[$<TARGET_FILE:quenvarix>]])
 set(QUENVARIX_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
 set(QUENVARIX_GAME_DIR [[${CMAKE_INSTALL_LIBEXECDIR}/quenvarix]])
+set(QUENVARIX_GAME_NAME quenvarix)
 set(QUENVARIX_CONTENT_DIR [[${QUENVARIX_CONTENT_DIR}]])")
 install(CODE [[
+# Under /usr, Debian's place for games; the game beside its launcher takes another name.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(QUENVARIX_BINDIR games)
+  set(QUENVARIX_GAME_DIR games)
+  set(QUENVARIX_GAME_NAME quenvarix-game)
+endif()
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_GAME_DIR}" TYPE PROGRAM
+  FILES "${QUENVARIX_GAME_FILE}" RENAME "${QUENVARIX_GAME_NAME}")
+
 # A path as one single-quoted shell word.
 function(quenvarix_shell_quote out path)
   string(REPLACE "'" "'\\''" path "${path}")
   set(${out} "'${path}'" PARENT_SCOPE)
 endfunction()
-quenvarix_shell_quote(QUENVARIX_GAME_QUOTED "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_GAME_DIR}/quenvarix")
+quenvarix_shell_quote(QUENVARIX_GAME_QUOTED "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_GAME_DIR}/${QUENVARIX_GAME_NAME}")
 quenvarix_shell_quote(QUENVARIX_CONTENT_QUOTED "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_CONTENT_DIR}")
 string(MD5 QUENVARIX_PREFIX_HASH "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(QUENVARIX_LAUNCHER "${QUENVARIX_LAUNCHER_DIR}/${QUENVARIX_PREFIX_HASH}/quenvarix")
@@ -56,6 +90,7 @@ clear 25 levels of bricks; after the last level the game starts again, faster.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/quenvarix/quenvarix)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libsdl1.2debian (>= 1.2.15), libsdl-mixer1.2 (>= 1.2.12), libc6, libstdc++6")
 include(CPack)

@@ -5,10 +5,14 @@
 
 void LoseLife() {
     GameStateRecord& g = GameState;
-    g.Lives--;
-    g.LivesChanged = 1;
-    if (g.Lives == 0) {
-        g.GameOverTimer = GameOverFrames;
+    // Guard: a life lost once the game is already over (the demo's time-out sets Lives to
+    // 0 while the paddle explodes) leaves Lives at 0 and starts no second countdown.
+    if (g.Lives > 0) {
+        g.Lives--;
+        g.LivesChanged = 1;
+        if (g.Lives == 0) {
+            g.GameOverTimer = GameOverFrames;
+        }
     }
 
     g.BallCount = 1;

@@ -1,6 +1,9 @@
 #include "gfx/screen.h"
 
 #include "gfx/sheet_copies.h"
+#include "gfx/sprite_sheet.h"
+#include "gfx/window_icon.h"
+#include "platform/display.h"
 
 SDL_Surface* Screen = nullptr;
 int ScreenHiRes = 0;
@@ -9,11 +12,15 @@ SDL_Surface* OpenScreen(int hiRes, int fullScreen) {
     ScreenHiRes = hiRes != 0;
     int scale = ScreenHiRes ? 2 : 1;
     SDL_WM_SetCaption("Quenvarix", "Quenvarix");
-    Screen = SDL_SetVideoMode(LogicalWidth * scale, LogicalHeight * scale, 16, ScreenFlags);
-    if (Screen && fullScreen) {
-        SDL_WM_ToggleFullScreen(Screen);
+    Screen = OpenDisplay(LogicalWidth * scale, LogicalHeight * scale, fullScreen != 0);
+    if (Screen && SpriteSheet) {
+        SetWindowIcon(SpriteSheet);
     }
     // The sheet's screen-format copy must follow the new screen's pixel format.
     RefreshSheetCopiesForScreen();
     return Screen;
+}
+
+int ShowFullScreen(int fullScreen) {
+    return SetDisplayFullScreen(fullScreen != 0);
 }

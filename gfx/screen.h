@@ -1,4 +1,6 @@
-// The screen surface and its two modes: 320 x 240 (coarse art) or 640 x 480 (fine art).
+// The screen the game draws on and its two modes: 320 x 240 (coarse art) or 640 x 480
+// (fine art). It is the game's own 16-bit 565 picture; the seam presents it on the display
+// (platform/display.h), enlarged to the window or to full screen.
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +9,6 @@ extern SDL_Surface* Screen;
 
 constexpr int LogicalWidth = 320;
 constexpr int LogicalHeight = 240;
-constexpr Uint32 ScreenFlags = SDL_HWSURFACE | SDL_HWPALETTE | SDL_DOUBLEBUF;
 
 // 1 while the screen is in the 640 x 480 mode, drawn from the fine copy of the art.
 extern int ScreenHiRes;
@@ -17,7 +18,12 @@ inline bool IsHiRes() {
     return ScreenHiRes != 0;
 }
 
-// Opens the screen, 640 x 480 when hiRes is non-zero else 320 x 240, at 16 bits per pixel,
-// and toggles full screen when fullScreen is non-zero. Returns the new surface, or null
+// Opens the screen, 640 x 480 when hiRes is non-zero else 320 x 240, black, shown full
+// screen when fullScreen is non-zero, else in a window. Returns the new surface, or null
 // with SDL's error set.
 SDL_Surface* OpenScreen(int hiRes, int fullScreen);
+
+// Shows the screen full screen when fullScreen is non-zero, else in a window, keeping what
+// it holds. Returns 0 when done, 1 when that could not be set and the screen stays as it
+// was, -1 when no display could be opened at all (SDL's error set).
+int ShowFullScreen(int fullScreen);

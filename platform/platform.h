@@ -26,6 +26,10 @@ int PlatformFlip();
 // due by frames arrives.
 void PlatformEndFrame();
 
+// Makes SIGHUP, SIGINT and SIGTERM quit requests: the next poll returns a quit event, as
+// for a window closed, so the program ends the way it ends then (saving where it saves).
+void PlatformCatchQuitSignals();
+
 // Input: the next pending event as the game's own record (false when none is pending);
 // the mouse (bit 0 of the result: the left button held); the focus bits.
 bool PlatformPollEvent(InputEvent* event);

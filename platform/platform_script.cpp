@@ -1,4 +1,5 @@
 // The scripted platform layer: virtual time, timelines of input and a log of the audio.
+#include "platform/display.h"
 #include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
@@ -197,8 +198,8 @@ void PlatformDelay(uint32_t ms) {
 // Every presentation, a frame's or an extra one; only PlatformEndFrame counts frames.
 int PlatformFlip() {
     Script.Presents++;
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    return screen ? SDL_Flip(screen) : 0;
+    const int put = PutPictureOnDisplay();
+    return put > 0 ? SDL_Flip(Display.Surface) : put;
 }
 
 // During a playback the scripted queue stands for the player's own input: a key, a click
@@ -242,6 +243,9 @@ void PlatformEndFrame() {
         throw ScriptStopped{Script.Frame};
     }
 }
+
+// Scripted runs take their quit requests from the script alone.
+void PlatformCatchQuitSignals() {}
 
 static bool ScriptPollEvent(InputEvent* event);
 

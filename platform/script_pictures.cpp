@@ -1,5 +1,6 @@
 #include "platform/script_pictures.h"
 
+#include "platform/display.h"
 #include "platform/script.h"
 
 #include <SDL.h>
@@ -8,9 +9,9 @@
 
 ScriptPicturesState ScriptPictures;
 
-// The display as 8-bit RGB rows, whatever its pixel format.
-static void TakePicture(SDL_Surface* screen) {
-    ScriptPicture picture = {Script.Frame, screen->w, screen->h, {}};
+// A surface as 8-bit RGB rows, whatever its pixel format.
+static void TakePicture(SDL_Surface* screen, bool display) {
+    ScriptPicture picture = {Script.Frame, display, screen->w, screen->h, {}};
     picture.Rgb.resize(static_cast<size_t>(screen->w) * static_cast<size_t>(screen->h) * 3);
     SDL_LockSurface(screen);
     const auto* pixels = static_cast<const uint8_t*>(screen->pixels);
@@ -46,9 +47,13 @@ static void TakePicture(SDL_Surface* screen) {
 }
 
 void TakePictureIfChosen() {
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    if (screen && std::binary_search(ScriptPictures.Frames.begin(), ScriptPictures.Frames.end(),
-                                     Script.Frame)) {
-        TakePicture(screen);
+    if (!Display.Picture || !Display.Surface ||
+        !std::binary_search(ScriptPictures.Frames.begin(), ScriptPictures.Frames.end(),
+                            Script.Frame)) {
+        return;
+    }
+    TakePicture(Display.Picture, false);
+    if (ScriptPictures.WithDisplay) {
+        TakePicture(Display.Surface, true);
     }
 }

@@ -15,6 +15,9 @@ repo=$PWD
 TARGETS=(
     settings
     replay
+    wav
+    module
+    script
 )
 
 options=("$@")

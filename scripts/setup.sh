@@ -6,7 +6,8 @@ set -euo pipefail
 play_packages=(g++ make cmake pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libpng-dev)
 test_packages=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils
                imagemagick sox openmpt123 python3 python3-pil valgrind
-               clang libclang-rt-14-dev desktop-file-utils libsdl1.2-compat ccache)
+               clang libclang-rt-14-dev desktop-file-utils libsdl1.2-compat ccache
+               openbox appstream)
 
 packages=("${play_packages[@]}")
 if [ "${1:-play}" = test ]; then

@@ -1,5 +1,7 @@
 #include "shell/front_end_input.h"
 
+#include <cstdio>
+
 #include "game/game_state.h"
 #include "gfx/hit_test.h"
 #include "gfx/screen.h"
@@ -21,6 +23,22 @@
     EndProgram(0);
 }
 
+// W: the full-screen option flipped and the screen shown as it now says, the picture kept.
+// A mode that cannot be set is given up and the option goes back; only when no display can
+// be opened at all does the program end, as it would at start-up.
+static void SwitchFullScreen() {
+    const int32_t previous = GameSettings.FullScreen;
+    GameSettings.FullScreen = FlipOption(previous);
+    const int shown = ShowFullScreen(GameSettings.FullScreen);
+    if (shown > 0) {
+        GameSettings.FullScreen = previous;
+    } else if (shown < 0) {
+        std::printf("Unable to set videoscreen: %s\n", SDL_GetError());
+        std::fflush(stdout);
+        EndProgram(1);
+    }
+}
+
 static void TakeKey(InputKey key) {
     switch (key) {
     case KeyC:
@@ -33,8 +51,7 @@ static void TakeKey(InputKey key) {
     case KeyW:
         // The setting follows, as on the options row, so that the SCREEN MODE row and the
         // saved file agree with the screen.
-        SDL_WM_ToggleFullScreen(Screen);
-        GameSettings.FullScreen = FlipOption(GameSettings.FullScreen);
+        SwitchFullScreen();
         PlatformShowCursor(0);
         break;
     case KeyEscape:

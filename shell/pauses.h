@@ -9,4 +9,5 @@
 void RunFocusPause();
 
 // P was pressed: "PAUSED" with the music paused until P is pressed again.
+// In both, a quit request ends the program with the settings saved.
 void RunKeyPause();

@@ -11,6 +11,7 @@
 #include "gfx/sprite_sheet.h"
 #include "gfx/text.h"
 #include "gfx/tint.h"
+#include "gfx/window_icon.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
@@ -46,6 +47,7 @@ int StartUp() {
         std::atexit(SDL_Quit);
         exitHandlerSet = true;
     }
+    PlatformCatchQuitSignals();
     ResetProgramState();
     if (LoadSettings() != 0) {
         SetDefaultHighScores();
@@ -65,6 +67,7 @@ int StartUp() {
     if (!SpriteSheet) {
         return Fail("Unable to load gfxdata file: %s\n", SDL_GetError());
     }
+    SetWindowIcon(SpriteSheet);
     TintSheet(LevelTable[0].TintR, LevelTable[0].TintG, LevelTable[0].TintB);
     DrawFrameArt();
     DrainEvents();

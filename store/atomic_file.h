@@ -1,8 +1,22 @@
-// Writing a file so that it is either the old one or the whole new one, whatever happens
-// during the write: a temporary file in the same directory, synced, renamed over it.
+// Replacing a file so that it is always either the old file or the new one, whole.
 #pragma once
 
 #include <cstddef>
 
-// Returns false (the old file untouched, no temporary left) when any step fails.
-bool SaveFileAtomically(const char* path, const void* data, size_t size);
+// The file a save to `path` replaces: `path` itself, or, when it is a symbolic link, the
+// file the link leads to (followed to the end, even when that file does not exist yet).
+// Returns false when the result does not fit in `out`.
+bool ResolveSavePath(const char* path, char* out, size_t outSize);
+
+// Writes `bytes` to a temporary file of its own in the directory of the resolved `path`,
+// syncs it, renames it over the file and syncs the directory. On any failure the old file
+// stays as it was and the temporary file is removed. Returns 0 on success, else 1.
+int SaveFileAtomically(const char* path, const unsigned char* bytes, int size);
+
+// The two steps of SaveFileAtomically, for a caller with work between them. The first
+// writes and syncs a new temporary file beside `target` (already resolved) and puts its
+// name in `temporary`; the second renames it over `target` (removing it on failure) and
+// syncs the directory. Each returns 0 on success, else 1.
+int WriteTemporaryFile(const char* target, const unsigned char* bytes, int size, char* temporary,
+                       size_t temporarySize);
+int ReplaceWithTemporaryFile(const char* temporary, const char* target);

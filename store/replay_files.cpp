@@ -78,7 +78,8 @@ bool KeepReplayForNewEntry(int slot, const GameRecording* recording) {
         return false;
     }
     std::string bytes = EncodeGameRecording(*recording);
-    return SaveFileAtomically(to, bytes.data(), bytes.size());
+    return SaveFileAtomically(to, reinterpret_cast<const unsigned char*>(bytes.data()),
+                              static_cast<int>(bytes.size())) == 0;
 }
 
 bool LoadReplayForSlot(int slot, GameRecording* out, std::string* error) {

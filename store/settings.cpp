@@ -1,18 +1,32 @@
 #include "store/settings.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "store/atomic_file.h"
 
 SettingsRecord GameSettings = DefaultSettings;
 HighScoreEntry HighScoreTable[HighScoreCount] = {};
+
+// The table as this copy last loaded or saved it: what it added since is what differs.
+static HighScoreEntry KnownTable[HighScoreCount] = {};
+
+static void RememberTable(const HighScoreEntry* table) {
+    std::memcpy(KnownTable, table, sizeof KnownTable);
+}
 
 void SetDefaultHighScores() {
     for (int i = 0; i < HighScoreCount; i++) {
         std::memcpy(HighScoreTable[i].Name, "DXK", 4);
         HighScoreTable[i].Points = 8000 - 1000 * i;
     }
+    RememberTable(HighScoreTable);
 }
 
 // A big-endian int32 of which only the first `count` bytes may be present: those bytes
@@ -33,17 +47,16 @@ static void WriteBigEndian(unsigned char* bytes, int32_t value) {
     }
 }
 
-// Reads the eight entries from data[offset...), the part of each that is present.
-static void ReadTable(const unsigned char* data, int length, int offset) {
+// Reads the eight entries from data[offset...) into table, the part of each that is present.
+static void ReadTable(const unsigned char* data, int length, int offset, HighScoreEntry* table) {
     for (int i = 0; i < HighScoreCount; i++) {
         int nameAt = offset + 8 * i;
         int pointsAt = nameAt + 4;
         for (int b = 0; b < 4 && nameAt + b < length; b++) {
-            HighScoreTable[i].Name[b] = static_cast<char>(data[nameAt + b]);
+            table[i].Name[b] = static_cast<char>(data[nameAt + b]);
         }
         if (pointsAt < length) {
-            HighScoreTable[i].Points =
-                ReadBigEndian(data + pointsAt, length - pointsAt, HighScoreTable[i].Points);
+            table[i].Points = ReadBigEndian(data + pointsAt, length - pointsAt, table[i].Points);
         }
     }
 }
@@ -52,39 +65,127 @@ static int32_t ClampToOne(int32_t value) {
     return value > 1 ? 1 : value;
 }
 
-int LoadSettings() {
-    std::FILE* file = std::fopen(SettingsFileName, "rb");
-    if (!file) {
-        return 1;
-    }
-    unsigned char data[SettingsFileSize];
-    int length = static_cast<int>(std::fread(data, 1, sizeof data, file));
-    std::fclose(file);
+// The file's bytes over the records: what the file holds replaces what they held.
+static void DecodeSettingsFile(const unsigned char* data, int length, SettingsRecord* settings,
+                               HighScoreEntry* table) {
     if (length < 4) {
-        return 0; // not even a whole version: nothing to take from it
+        return; // not even a whole version: nothing to take from it
     }
     uint32_t version = static_cast<uint32_t>(ReadBigEndian(data, 4, 0));
     if (version <= 94) {
-        ReadTable(data, length < 64 ? length : 64, 0);
-        return 0;
+        ReadTable(data, length < 64 ? length : 64, 0, table);
+        return;
     }
-    int32_t* fields[6] = {&GameSettings.FullScreen, &GameSettings.HiRes,
-                          &GameSettings.SoundFx,    &GameSettings.Music,
-                          &GameSettings.Scrolling,  &GameSettings.AnimBall};
+    int32_t* fields[6] = {&settings->FullScreen, &settings->HiRes,     &settings->SoundFx,
+                          &settings->Music,      &settings->Scrolling, &settings->AnimBall};
     for (int i = 0; i < 6; i++) {
         int at = 4 + 4 * i;
         if (at < length) {
             *fields[i] = ReadBigEndian(data + at, length - at, *fields[i]);
         }
     }
-    GameSettings.Music = ClampToOne(GameSettings.Music);
-    GameSettings.Scrolling = ClampToOne(GameSettings.Scrolling);
-    GameSettings.AnimBall = ClampToOne(GameSettings.AnimBall);
-    ReadTable(data, length, 28);
-    return 0;
+    settings->Music = ClampToOne(settings->Music);
+    settings->Scrolling = ClampToOne(settings->Scrolling);
+    settings->AnimBall = ClampToOne(settings->AnimBall);
+    ReadTable(data, length, 28, table);
 }
 
-static void EncodeSettingsFile(unsigned char* data) {
+enum class FileRead { Missing, Unreadable, Read };
+
+// Reads up to 92 bytes of the file. Only a regular file is read, and it is opened without
+// blocking, so a named pipe or a device of that name never stops the program.
+static FileRead ReadSettingsBytes(const char* path, unsigned char* data, int* length) {
+    struct stat info;
+    if (stat(path, &info) != 0) {
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    }
+    // Guard: a named pipe or a device would block start-up for ever.
+    if (!S_ISREG(info.st_mode)) {
+        return FileRead::Unreadable;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    }
+    // Guard: the name may have been replaced by something else since the stat.
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return FileRead::Unreadable;
+    }
+    *length = 0;
+    while (*length < SettingsFileSize) {
+        ssize_t n = read(fd, data + *length, static_cast<size_t>(SettingsFileSize - *length));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            close(fd);
+            return FileRead::Unreadable;
+        }
+        if (n == 0) {
+            break;
+        }
+        *length += static_cast<int>(n);
+    }
+    close(fd);
+    return FileRead::Read;
+}
+
+static bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
+    return std::memcmp(a.Name, b.Name, 4) == 0 && a.Points == b.Points;
+}
+
+static bool SameTable(const HighScoreEntry* a, const HighScoreEntry* b) {
+    for (int i = 0; i < HighScoreCount; i++) {
+        if (!SameEntry(a[i], b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An entry goes above the first one it beats, so an equal score goes below.
+static void InsertEntry(HighScoreEntry* table, const HighScoreEntry& entry) {
+    for (int slot = 0; slot < HighScoreCount; slot++) {
+        if (entry.Points > table[slot].Points) {
+            for (int j = HighScoreCount - 1; j > slot; j--) {
+                table[j] = table[j - 1];
+            }
+            table[slot] = entry;
+            return;
+        }
+    }
+}
+
+// The entries of HighScoreTable this copy added (those not in KnownTable, counted as a
+// multiset), best first, into `table`.
+static void InsertAddedEntries(HighScoreEntry* table) {
+    bool matched[HighScoreCount] = {};
+    for (const HighScoreEntry& entry : HighScoreTable) {
+        bool known = false;
+        for (int k = 0; k < HighScoreCount && !known; k++) {
+            if (!matched[k] && SameEntry(entry, KnownTable[k])) {
+                matched[k] = known = true;
+            }
+        }
+        if (!known) {
+            InsertEntry(table, entry);
+        }
+    }
+}
+
+int LoadSettings() {
+    unsigned char data[SettingsFileSize];
+    int length = 0;
+    FileRead read = ReadSettingsBytes(SettingsFileName, data, &length);
+    if (read == FileRead::Read) {
+        DecodeSettingsFile(data, length, &GameSettings, HighScoreTable);
+    }
+    RememberTable(HighScoreTable);
+    return read == FileRead::Read ? 0 : 1;
+}
+
+static void EncodeSettingsFile(const HighScoreEntry* table, unsigned char* data) {
     const int32_t fields[7] = {
         SettingsFileVersion, GameSettings.FullScreen, GameSettings.HiRes,   GameSettings.SoundFx,
         GameSettings.Music,  GameSettings.Scrolling,  GameSettings.AnimBall};
@@ -92,41 +193,84 @@ static void EncodeSettingsFile(unsigned char* data) {
         WriteBigEndian(data + 4 * i, fields[i]);
     }
     for (int i = 0; i < HighScoreCount; i++) {
-        std::memcpy(data + 28 + 8 * i, HighScoreTable[i].Name, 4);
-        WriteBigEndian(data + 32 + 8 * i, HighScoreTable[i].Points);
+        std::memcpy(data + 28 + 8 * i, table[i].Name, 4);
+        WriteBigEndian(data + 32 + 8 * i, table[i].Points);
     }
 }
 
-static bool WriteAll(int fd, const unsigned char* data, int length) {
-    while (length > 0) {
-        ssize_t n = write(fd, data, static_cast<size_t>(length));
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        length -= static_cast<int>(n);
+// The table to save: this copy's own when the file still holds what it loaded (or cannot
+// be read); else the file's, with the entries this copy added inserted.
+static FileRead MergeWithFile(const char* path, HighScoreEntry* out) {
+    unsigned char data[SettingsFileSize];
+    int length = 0;
+    FileRead read = ReadSettingsBytes(path, data, &length);
+    std::memcpy(out, KnownTable, sizeof KnownTable);
+    if (read == FileRead::Read) {
+        SettingsRecord ignored = GameSettings; // the options saved are this copy's
+        DecodeSettingsFile(data, length, &ignored, out);
     }
+    if (SameTable(out, KnownTable)) {
+        std::memcpy(out, HighScoreTable, sizeof KnownTable);
+    } else {
+        InsertAddedEntries(out);
+    }
+    return read;
+}
+
+// A file that could not be read is never destroyed: the first one is kept aside (a
+// second link to it, or moved when it cannot be linked) before the save replaces it.
+static bool KeepUnreadableFile(const char* path) {
+    char kept[PATH_MAX + 16];
+    std::snprintf(kept, sizeof kept, "%s.unreadable", path);
+    struct stat info;
+    if (lstat(kept, &info) == 0) {
+        return true; // one copy is kept, the first
+    }
+    if (link(path, kept) != 0 && std::rename(path, kept) != 0) {
+        return errno == ENOENT; // gone meanwhile: nothing left to keep
+    }
+    std::fprintf(stderr, "%s could not be read; kept as %s\n", path, kept);
     return true;
 }
 
 int SaveSettings() {
+    char target[PATH_MAX];
+    if (!ResolveSavePath(SettingsFileName, target, sizeof target)) {
+        return 1;
+    }
+    // Guard: two saves at once would each merge with a table the other is replacing.
+    // Two copies of the game saving at once take turns: each merges with what the other
+    // saved. Without a lock file (no room for it) the save goes on unlocked and fails or
+    // succeeds on its own.
+    char lockName[PATH_MAX + 8];
+    std::snprintf(lockName, sizeof lockName, "%s.lock", target);
+    int lock = open(lockName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock >= 0) {
+        while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    // Guard: another copy's save since this one loaded would be overwritten.
+    HighScoreEntry merged[HighScoreCount];
+    FileRead read = MergeWithFile(target, merged);
     unsigned char data[SettingsFileSize];
-    EncodeSettingsFile(data);
-    char tempName[64];
-    std::snprintf(tempName, sizeof tempName, "%s.new", SettingsFileName);
-    // Guard: written in place, a crash or a full disk would destroy the old file.
-    int fd = open(tempName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        return 1;
+    EncodeSettingsFile(merged, data);
+    char temporary[PATH_MAX + 8];
+    bool saved =
+        WriteTemporaryFile(target, data, SettingsFileSize, temporary, sizeof temporary) == 0;
+    // Guard: a file the game could not read would be replaced by the defaults.
+    if (saved && read == FileRead::Unreadable && !KeepUnreadableFile(target)) {
+        unlink(temporary);
+        saved = false;
     }
-    // Guard: a short write or a failed sync would be reported as saved.
-    bool written = WriteAll(fd, data, SettingsFileSize) && fsync(fd) == 0;
-    written = (close(fd) == 0) && written;
-    if (!written || std::rename(tempName, SettingsFileName) != 0) {
-        unlink(tempName);
-        return 1;
+    saved = saved && ReplaceWithTemporaryFile(temporary, target) == 0;
+    if (saved) {
+        std::memcpy(HighScoreTable, merged, sizeof merged);
+        RememberTable(merged);
     }
-    return 0;
+    if (lock >= 0) {
+        close(lock); // releases the lock
+    }
+    return saved ? 0 : 1;
 }
 
 void HighScoreName(const HighScoreEntry& entry, char out[5]) {
@@ -139,4 +283,5 @@ void ResetStoredData() {
     for (HighScoreEntry& entry : HighScoreTable) {
         entry = {};
     }
+    RememberTable(HighScoreTable);
 }

@@ -35,12 +35,17 @@ void ResetStoredData();
 // "DXK" with 8000 down to 1000 points.
 void SetDefaultHighScores();
 
-// Reads the file; returns 1 when it cannot be opened (nothing changes), else 0.
-// Short files are read as far as they go; the fields past the end keep their values.
+// Reads the file; returns 1 when it is missing or cannot be read (nothing changes), else 0.
+// Only a regular file is read. Short files are read as far as they go; the fields past the
+// end keep their values.
 int LoadSettings();
 
-// Writes the 92-byte file through a temporary file renamed over the old one, so the old
-// file survives any failure. Returns 1 when the file could not be written, else 0.
+// Writes the 92-byte file through a temporary file renamed over the old one (over a
+// symbolic link's target), so the old file survives any failure. Under a lock beside the
+// file it first reads the table saved there: when another copy of the game changed it,
+// the entries this copy added are inserted into that table. A file that could not be read
+// is kept as "Quenvarix.his.unreadable" (the first such file only). Returns 1 when the file
+// could not be written, else 0.
 int SaveSettings();
 
 // Copies an entry's name into out as a NUL-terminated string, never reading past its

@@ -1,4 +1,5 @@
 #include "game/game_state.h"
+#include "platform/display.h"
 #include "platform/input_log.h"
 #include "platform/script.h"
 #include "shell/outer_loop.h"
@@ -9,6 +10,8 @@
 #include "tests/support/fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -32,7 +35,7 @@ class AllocationTest : public ::testing::Test {
 } // namespace
 
 // Demo games one after another, each handed over as the title screen does.
-TEST_F(AllocationTest, DemoPlayAllocatesNothing) {
+void RunDemosUntilStopped() {
     try {
         for (;;) {
             GameState.DemoMode = 1;
@@ -49,6 +52,29 @@ TEST_F(AllocationTest, DemoPlayAllocatesNothing) {
     }
     EXPECT_EQ(Script.Frame, WarmUpFrames + MeasuredFrames);
     EXPECT_EQ(AllocationsCounted(), 0) << FirstAllocations();
+}
+
+TEST_F(AllocationTest, DemoPlayAllocatesNothing) {
+    RunDemosUntilStopped();
+}
+
+// The same with every frame presented enlarged four times.
+class AllocationAtFourTest : public AllocationTest {
+  protected:
+    void SetUp() override {
+        setenv("QUENVARIX_SCALE", "4", 1);
+        AllocationTest::SetUp();
+    }
+    void TearDown() override {
+        AllocationTest::TearDown();
+        unsetenv("QUENVARIX_SCALE");
+        OpenTestScreen(false);
+    }
+};
+
+TEST_F(AllocationAtFourTest, DemoPlayAllocatesNothing) {
+    ASSERT_EQ(Display.Surface->w, 1280);
+    RunDemosUntilStopped();
 }
 
 // Player's games one after another, each recorded by the seam as it is played: the pointer

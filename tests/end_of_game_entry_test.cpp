@@ -7,7 +7,9 @@
 #include "shell/name_entry.h"
 #include "tests/front_end_fixture.h"
 
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,11 @@ class EndOfGameTest : public FrontEndFixture {
         ASSERT_EQ(SaveSettings(), 0);
         DefaultFile = ReadBytes(SettingsFileName);
         GameState.Lives = 0;
+    }
+    // The default table in memory and on disk, as a copy of the game that loaded it.
+    void StartFromDefaultTable() {
+        SetDefaultHighScores();
+        WriteBytes(SettingsFileName, DefaultFile);
     }
     static std::string Name(int slot) { return std::string(HighScoreTable[slot].Name, 4); }
     static void QueueKey(int frame, SDLKey key) {
@@ -53,7 +60,7 @@ TEST_F(EndOfGameTest, AQualifyingScoreIsInsertedAndSaved) {
         int Slot;
     } cases[] = {{1001, 7}, {5000, 4}, {8001, 0}, {2000000, 0}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         QueueKey(0, SDLK_ESCAPE); // ends the naming
         QueueKey(0, SDLK_ESCAPE); // skips the table
@@ -85,7 +92,7 @@ TEST_F(EndOfGameTest, NamesAreChosenWithThePointerAndFixedByClicks) {
                  // The emptiest name the rules allow: three spaces, accepted as any other.
                  {"three spaces", "   "}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         std::string what = c.What;
         if (what == "one click on X") {
@@ -121,7 +128,7 @@ TEST_F(EndOfGameTest, ThePointerSelectsFourScreenPixelsACharacter) {
     } cases[] = {{0, ' '},   {3, ' '},   {4, '!'},   {7, '!'},  {132, 'A'},
                  {135, 'A'}, {236, '['}, {319, '['}, {235, 'Z'}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         QueueMotion(0, c.X);
         QueueKey(0, SDLK_ESCAPE);
@@ -144,7 +151,7 @@ TEST_F(EndOfGameTest, TypedLettersDigitsAndSpacesAreFixedAsClicks) {
                  {{SDLK_0, SDLK_9}, "099"},
                  {{SDLK_b, SDLK_BACKSPACE, SDLK_c, SDLK_d}, "BCD"}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         for (SDLKey key : c.Keys) {
             QueueKey(0, key);
@@ -172,7 +179,7 @@ TEST_F(EndOfGameTest, NamingIgnoresOtherKeysAndButtons) {
     EXPECT_EQ(Name(0), std::string("A..\0", 4));
     EXPECT_EQ(Script.Frame, 3); // two naming frames and one table frame
 
-    SetDefaultHighScores();
+    StartFromDefaultTable();
     ScriptReset();
     ScriptMouseAtFrame(0, 4 * 40, 100);
     ScriptQueueEventAtFrame(0, ScriptKeyEvent(SDLK_SPACE, SDL_KEYUP));
@@ -200,7 +207,7 @@ TEST_F(EndOfGameTest, TheNamingScreenBlinksItsUnderline) {
         bool Shown;
     } cases[] = {{24, false}, {25, true}, {49, true}, {50, false}, {75, true}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         GameState.QuitRequested = 0;
         FrameCounter = 0;
@@ -221,7 +228,7 @@ TEST_F(EndOfGameTest, TheTableStaysForUpTo250FramesUnlessSkipped) {
         int Frames;
     } cases[] = {{false, false, 250}, {true, true, 11}, {true, false, 11}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         QueueKey(0, SDLK_ESCAPE);
         if (c.Skip) {
@@ -241,7 +248,7 @@ TEST_F(EndOfGameTest, AWindowClosedOnTheWaySavesTheNewEntry) {
         bool DuringTable;
     } cases[] = {{false}, {true}};
     for (const Case& c : cases) {
-        SetDefaultHighScores();
+        StartFromDefaultTable();
         ScriptReset();
         GameState.QuitRequested = 0; // set by the previous case's close
         ASSERT_EQ(SaveSettings(), 0);
@@ -262,7 +269,13 @@ TEST_F(EndOfGameTest, AWindowClosedOnTheWaySavesTheNewEntry) {
 }
 
 TEST_F(EndOfGameTest, AFailedSaveShowsSaveErrorAndTheNextSaveTriesAgain) {
-    mkdir("Quenvarix.his.new", 0755); // the temporary file cannot be written
+    // The temporary file cannot be written: a file may not grow past 40 bytes.
+    struct rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    struct rlimit small = unlimited;
+    small.rlim_cur = 40;
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
     QueueKey(0, SDLK_ESCAPE);
     QueueKey(0, SDLK_ESCAPE);
     ScriptQueueKey(5000, SDLK_SPACE); // the key the notice waits for
@@ -273,7 +286,8 @@ TEST_F(EndOfGameTest, AFailedSaveShowsSaveErrorAndTheNextSaveTriesAgain) {
     EXPECT_EQ(ReadBytes(SettingsFileName), DefaultFile);
     EXPECT_EQ(HighScoreTable[0].Points, 9000); // still in memory
 
-    rmdir("Quenvarix.his.new");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, SIG_DFL);
     ScriptQueueKey(Script.Ticks + 100, SDLK_ESCAPE); // leaving from the front end
     EXPECT_EQ(ExitStatusOf([] { RunFrontEnd(); }), 0);
     EXPECT_EQ(ReadBytes(SettingsFileName).substr(28, 8), std::string("A..\0\0\0\x23\x28", 8));

@@ -173,7 +173,8 @@ TEST_F(FrontEndCycleTest, EscapeAndCloseSaveTheSettingsOnEveryScreen) {
 }
 
 TEST_F(FrontEndCycleTest, FailedSaveOnCloseShowsSaveErrorAndWaitsForAKey) {
-    mkdir("Quenvarix.his.new", 0755); // the temporary file cannot be written
+    // The file is a link into a directory that does not exist: the save cannot be written.
+    symlink("missing/Quenvarix.his", SettingsFileName);
     ScriptQueueQuit(100);
     ScriptQueueKey(5000, SDLK_SPACE);
     EXPECT_EQ(RunOuterLoop(), 0);

@@ -7,7 +7,10 @@
 #include "platform/pacer.h"
 #include "shell/level_choice.h"
 #include "shell/play_loop.h"
+#include "shell/program_exit.h"
 #include "tests/play_fixture.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +145,38 @@ TEST_F(PlayFrameTest, PausesFallInTheirPlacesAndTheNextFrameRunsAtNormalSpeed) {
     }
     EXPECT_EQ(music, (std::vector<std::string_view>{"PauseMusic", "ResumeMusic", "PauseMusic",
                                                     "ResumeMusic"}));
+}
+
+// A quit request (a closed window, or SIGTERM, SIGHUP or SIGINT turned into one) ends
+// either pause and the program, with the options saved; two in a row change nothing.
+TEST_F(PlayFrameTest, AQuitRequestInEitherPauseEndsTheProgramSaved) {
+    for (bool focusPause : {false, true}) {
+        SetUpBusyFrame();
+        GameState.LaunchTimer = 0;
+        Script.MouseButtons = 0;
+        unlink(SettingsFileName);
+        GameSettings.AnimBall = 0; // shows that the options were saved
+        if (focusPause) {
+            Script.AppState = SDL_APPINPUTFOCUS | SDL_APPACTIVE;
+        } else {
+            QueueNow(ScriptKeyEvent(SDLK_p));
+        }
+        ScriptQueueQuit(Script.Ticks + 200);
+        ScriptQueueQuit(Script.Ticks + 200);
+        int status = -1;
+        try {
+            RunPlayFrame();
+        } catch (const ProgramExit& exit) {
+            status = exit.Status;
+        }
+        EXPECT_EQ(status, 0) << focusPause;
+        std::string file = ReadBytes(SettingsFileName);
+        ASSERT_EQ(file.size(), 92u) << focusPause;
+        EXPECT_EQ(file.substr(24, 4), std::string("\0\0\0\0", 4)) << focusPause;
+        Script.AppState = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
+        Script.Events.clear();
+        GameSettings = DefaultSettings;
+    }
 }
 
 TEST_F(PlayFrameTest, LastLevelsFieldBouncesInsideItsRectangle) {

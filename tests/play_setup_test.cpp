@@ -1,5 +1,6 @@
 // Game start, level set-up with the level choice, the lost life, level completion and the
 // restart after the last level.
+#include "game/demo.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
 #include "game/level_layout.h"
@@ -244,6 +245,21 @@ TEST_F(PlaySetupTest, LosingTheLastLifeStartsTheCountdownWithTheBallWaiting) {
     EXPECT_EQ(GameState.Lives, 0);
     EXPECT_EQ(GameState.GameOverTimer, 80);
     EXPECT_EQ(GameState.LaunchTimer, 50);
+}
+
+// The demo's time-out sets Lives to 0 in a frame whose exploding paddle then costs a life:
+// Lives stays at 0 and the game ends without a second countdown.
+TEST_F(PlaySetupTest, ALifeLostAfterTheDemosTimeOutLeavesLivesAtZero) {
+    SetUpLevel();
+    GameState.DemoMode = 1;
+    GameState.Lives = 2;
+    GameState.LevelIntroTimer = 0;
+    GameState.LaunchTimer = 0;
+    GameState.PaddleExplosion = 24; // the step at which the life is lost
+    FrameCounter = DemoLastFrame + 1;
+    RunPlayFrame();
+    EXPECT_EQ(GameState.Lives, 0);
+    EXPECT_EQ(GameState.GameOverTimer, 0);
 }
 
 TEST_F(PlaySetupTest, CheatScreenStepsThroughTheLevelsWithinTheTable) {

@@ -3,10 +3,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 static std::string BigEndian(uint32_t v) {
     std::string s(4, '\0');
@@ -191,11 +193,23 @@ TEST_F(SettingsTest, ANameWithoutNulIsNeverReadPastItsFourBytes) {
     EXPECT_EQ(HighScoreTable[0].Points, 900);
 }
 
-// Each way a save can fail: the directory is read-only, the temporary file cannot be
-// made, the disk fills up while writing. The old file must survive every one.
+// The names in the current directory other than the settings file and its lock file.
+static std::vector<std::string> OtherFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        std::string name = entry.path().filename().string();
+        if (name != SettingsFileName && name != "Quenvarix.his.lock") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Each way a save can fail: the directory is read-only, no file can be opened, the disk
+// fills up while writing. The old file must survive every one, with nothing left beside.
 TEST_F(SettingsTest, FailedSaveLeavesTheOldFileIntact) {
-    enum Failure { ReadOnlyDirectory, TemporaryNameTaken, DiskFull };
-    for (Failure failure : {ReadOnlyDirectory, TemporaryNameTaken, DiskFull}) {
+    enum Failure { ReadOnlyDirectory, NoFileDescriptors, DiskFull };
+    for (Failure failure : {ReadOnlyDirectory, NoFileDescriptors, DiskFull}) {
         if (failure == ReadOnlyDirectory && geteuid() == 0) {
             continue; // root writes through directory permissions
         }
@@ -210,10 +224,14 @@ TEST_F(SettingsTest, FailedSaveLeavesTheOldFileIntact) {
             chmod(dir.Path.c_str(), 0555);
             result = SaveSettings();
             chmod(dir.Path.c_str(), 0755);
-        } else if (failure == TemporaryNameTaken) {
-            mkdir("Quenvarix.his.new", 0755);
+        } else if (failure == NoFileDescriptors) {
+            struct rlimit old;
+            getrlimit(RLIMIT_NOFILE, &old);
+            struct rlimit none = old;
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_NOFILE, &none);
             result = SaveSettings();
-            rmdir("Quenvarix.his.new");
+            setrlimit(RLIMIT_NOFILE, &old);
         } else {
             struct rlimit old;
             getrlimit(RLIMIT_FSIZE, &old);
@@ -227,7 +245,7 @@ TEST_F(SettingsTest, FailedSaveLeavesTheOldFileIntact) {
         }
         EXPECT_EQ(result, 1) << failure;
         EXPECT_EQ(ReadBytes(SettingsFileName), before) << failure;
-        EXPECT_NE(access("Quenvarix.his.new", F_OK), 0) << failure;
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{}) << failure;
     }
 }
 

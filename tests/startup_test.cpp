@@ -148,6 +148,41 @@ TEST_F(StartUpTest, RefusesASheetThatWouldDrawGarbage) {
     EXPECT_EQ(output.rfind("Unable to load gfxdata file: ", 0), 0u) << output;
 }
 
+// The file's own header decides, before SDL expands a 1- or 4-bit image to 8 bits or
+// takes a height it cannot negate; a named pipe in the sheet's place does not block.
+TEST_F(StartUpTest, RefusesASheetByItsOwnHeader) {
+    SDL_Surface* sheet = SDL_CreateRGBSurface(SDL_SWSURFACE, 1440, 720, 8, 0, 0, 0, 0);
+    SDL_SaveBMP(sheet, SpriteSheetFileName);
+    SDL_FreeSurface(sheet);
+    const std::string good = ReadBytes(SpriteSheetFileName);
+    const std::string notEightBit = "quenvarix.dat is not an 8-bit palettized image";
+    struct Case {
+        size_t At;
+        std::string Bytes;
+        std::string Message; // empty: the sheet loads
+    } cases[] = {
+        {28, std::string("\1\0", 2), notEightBit},
+        {28, std::string("\4\0", 2), notEightBit},
+        {22, std::string("\0\0\0\x80", 4), "quenvarix.dat has an impossible height in its header"},
+        {22, std::string("\x30\xFD\xFF\xFF", 4), ""}}; // -720: top-down, fine
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        bytes.replace(c.At, c.Bytes.size(), c.Bytes);
+        WriteBytes(SpriteSheetFileName, bytes);
+        std::string output;
+        EXPECT_EQ(RunStartUp(&output), c.Message.empty() ? 0 : 1) << output;
+        if (!c.Message.empty()) {
+            EXPECT_EQ(output, "Unable to load gfxdata file: " + c.Message + "\n");
+        }
+        ScriptReset();
+    }
+    std::remove(SpriteSheetFileName);
+    mkfifo(SpriteSheetFileName, 0644);
+    std::string output;
+    EXPECT_EQ(RunStartUp(&output), 1);
+    EXPECT_EQ(output, "Unable to load gfxdata file: quenvarix.dat is not a regular file\n");
+}
+
 TEST_F(StartUpTest, EscapeAndCloseSaveTheSettings) {
     std::string output;
     ASSERT_EQ(RunStartUp(&output), 0);
@@ -167,7 +202,8 @@ TEST_F(StartUpTest, EscapeAndCloseSaveTheSettings) {
 TEST_F(StartUpTest, FailedSaveOnEscapeShowsSaveErrorAndWaitsForAKey) {
     std::string output;
     ASSERT_EQ(RunStartUp(&output), 0);
-    mkdir("Quenvarix.his.new", 0755); // the save cannot write its temporary file
+    // The file is a link into a directory that does not exist: the save cannot be written.
+    symlink("missing/Quenvarix.his", SettingsFileName);
     ScriptQueueKey(Script.Ticks + 40, SDLK_ESCAPE);
     ScriptQueueKey(Script.Ticks + 500, SDLK_SPACE);
     Script.TicksPerPoll = 1;

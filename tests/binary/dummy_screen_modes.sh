@@ -18,18 +18,21 @@ run_until_mode() {
 make_run_dir
 cd "$WORK/run"
 run_until_mode
-grep -qx 'mode 320x240 16 0x60000001' "$QUENVARIX_VIDEO_LOG" ||
+grep -qx 'mode 320x240 16 0x50000001' "$QUENVARIX_VIDEO_LOG" ||
     fail "no settings file: $(cat "$QUENVARIX_VIDEO_LOG")"
 ! grep -q toggle "$QUENVARIX_VIDEO_LOG" || fail "toggled full screen unasked"
 [ "$(stat -c %s Quenvarix.his 2>/dev/null)" = 92 ] || fail "closing the window did not save the settings"
 
 write_settings Quenvarix.his 0 1 1 1 1 1
 run_until_mode
-grep -qx 'mode 640x480 16 0x60000001' "$QUENVARIX_VIDEO_LOG" ||
+grep -qx 'mode 640x480 16 0x50000001' "$QUENVARIX_VIDEO_LOG" ||
     fail "HiRes settings: $(cat "$QUENVARIX_VIDEO_LOG")"
 
 write_settings Quenvarix.his 1 1 0 0 1 1
 run_until_mode
-[ "$(head -2 "$QUENVARIX_VIDEO_LOG")" = "$(printf 'mode 640x480 16 0x60000001\ntoggle-fullscreen')" ] ||
+# Full screen at the desktop's own size (the classic dummy driver knows none, and the
+# picture's size is taken; sdl12-compat's dummy desktop is 1024 x 768), no toggle.
+grep -Eqx 'mode (640x480|1024x768) 16 0xd0000001' "$QUENVARIX_VIDEO_LOG" ||
     fail "full screen settings: $(cat "$QUENVARIX_VIDEO_LOG")"
+! grep -q toggle "$QUENVARIX_VIDEO_LOG" || fail "toggled full screen instead of opening it"
 echo "1 passed, 0 failed"

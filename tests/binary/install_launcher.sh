@@ -16,9 +16,13 @@ for file in bin/quenvarix libexec/quenvarix/quenvarix; do
     [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
 done
 for file in share/quenvarix/quenvarix.dat share/quenvarix/data/tune.mod \
-    share/applications/quenvarix.desktop; do
+    share/applications/quenvarix.desktop share/man/man6/quenvarix.6.gz \
+    share/doc/quenvarix/copyright share/doc/quenvarix/changelog.gz; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
+# The AppStream metadata that software centres list the game from.
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/io.github.quenvarix.metainfo.xml" \
+    >"$WORK/appstream.log" 2>&1 || fail "the AppStream metadata is not valid: $(cat "$WORK/appstream.log")"
 [ "$(ls "$content/data/sounds" | grep -c '\.wav$')" = 11 ] || fail "not eleven sound files"
 desktop-file-validate "$prefix/share/applications/quenvarix.desktop" ||
     fail "the desktop entry is not valid"
@@ -44,7 +48,8 @@ start_xvfb
 
 run_launcher() {
     local width=$1 height=$2
-    PATH="$prefix/bin:$PATH" quenvarix >"$WORK/out.txt" 2>&1 &
+    shift 2
+    PATH="$prefix/bin:$PATH" quenvarix "$@" >"$WORK/out.txt" 2>&1 &
     local pid=$! window geometry
     GAME_PID=$pid
     window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
@@ -65,6 +70,8 @@ done
 # The second run reads the file the first one kept: 640 x 480 chosen there.
 write_settings "$user_dir/Quenvarix.his" 0 1 1 1 1 1
 run_launcher 640 480
+# --scale 2 gives the game its factor, whatever QUENVARIX_SCALE the caller had.
+run_launcher 1280 960 --scale 2
 [ "$(head -c 12 "$user_dir/Quenvarix.his" | od -An -tx1 | tr -d ' \n')" = 000000600000000000000001 ] ||
     fail "the second run did not keep the user's settings"
 
@@ -94,23 +101,38 @@ for xdg in "" "relative/dir"; do
     [ ! -e "$WORK/relative" ] || fail "a relative XDG_DATA_HOME was used"
 done
 [ ! -e "$WORK/trap bin/used" ] || fail "the launcher ran a program from the caller's PATH"
-status=0
-PATH="$prefix/bin:$PATH" quenvarix extra >/dev/null 2>&1 || status=$?
-[ "$status" = 2 ] || fail "an argument was not refused (status $status)"
+# --help, and what the launcher refuses: an unknown argument, a factor out of range.
+PATH="$prefix/bin:$PATH" quenvarix --help | grep -q -- '--scale N' || fail "--help shows no --scale"
+for args in "extra" "--scale 0" "--scale 17" "--scale x" "--scale"; do
+    status=0
+    # shellcheck disable=SC2086
+    PATH="$prefix/bin:$PATH" quenvarix $args >/dev/null 2>&1 || status=$?
+    [ "$status" = 2 ] || fail "'$args' was not refused (status $status)"
+done
 
 snapshot >"$WORK/installed.after"
 cmp -s "$WORK/installed.before" "$WORK/installed.after" ||
     fail "installed files were written: $(diff "$WORK/installed.before" "$WORK/installed.after")"
 
-# The Debian package holds the same tree under /usr, its launcher naming /usr.
+# The Debian package holds the same tree under /usr, the game and its launcher under
+# /usr/games, the launcher naming the game there.
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >"$WORK/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$WORK/cpack.log")"
 deb=$(ls "$WORK"/deb/quenvarix_*.deb)
-(cd "$prefix" && find . -type f | sed 's|^\./|./usr/|' | sort) >"$WORK/tree.install"
+(cd "$prefix" && find . -type f | sed 's|^\./|./usr/|' |
+    sed 's|^\./usr/bin/quenvarix$|./usr/games/quenvarix|;
+         s|^\./usr/libexec/quenvarix/quenvarix$|./usr/games/quenvarix-game|' | sort) >"$WORK/tree.install"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/tree.deb"
 cmp -s "$WORK/tree.install" "$WORK/tree.deb" ||
     fail "the package's files differ: $(diff "$WORK/tree.install" "$WORK/tree.deb")"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/quenvarix |
-    grep -qx "game='/usr/libexec/quenvarix/quenvarix'" || fail "the packaged launcher does not name /usr"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/quenvarix |
+    grep -qx "game='/usr/games/quenvarix-game'" || fail "the packaged launcher does not name /usr/games"
+# The manual page, the copyright and the changelog, as Debian's games carry them.
+for file in ./usr/share/man/man6/quenvarix.6.gz ./usr/share/doc/quenvarix/copyright \
+    ./usr/share/doc/quenvarix/changelog.gz ./usr/share/metainfo/io.github.quenvarix.metainfo.xml; do
+    grep -qx "$file" "$WORK/tree.deb" || fail "the package does not hold $file"
+done
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/quenvarix.6.gz | gunzip |
+    grep -q '^\.SH CONTROLS' || fail "the manual page has no controls"
 dpkg-deb -f "$deb" Depends | grep -q libsdl-mixer1.2 || fail "the package does not depend on SDL_mixer"
 echo "1 passed, 0 failed"

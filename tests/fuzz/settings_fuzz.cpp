@@ -10,7 +10,7 @@ static char ScratchDir[4096];
 
 static void RemoveScratchDir() {
     unlink("Quenvarix.his");
-    unlink("Quenvarix.his.new");
+    unlink("Quenvarix.his.lock");
     if (chdir("/") == 0) {
         rmdir(ScratchDir);
     }

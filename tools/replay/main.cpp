@@ -22,7 +22,7 @@ constexpr int ExitInvariant = 3;
 int Usage() {
     std::fprintf(stderr, "usage: quenvarix-replay [--final] [--screen] [--check] [--content DIR]\n"
                          "                        [--workdir DIR] [--grace N] [--scores FILE]\n"
-                         "                        [--shots DIR --at FRAMES] RECORDING\n"
+                         "                        [--shots DIR --at FRAMES [--display]] RECORDING\n"
                          "       quenvarix-replay --write OUT SCRIPT\n"
                          "       quenvarix-replay --random OUT [--frames N] [--seed S] [--hires]\n"
                          "                        [--no-escape] [--after SCRIPT]\n"
@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
             options.ScoresFile = v;
         } else if (arg == "--shots" && value(&v)) {
             options.ShotDir = v;
+        } else if (arg == "--display") {
+            options.ShotDisplay = true;
         } else if (arg == "--at" && value(&v) && FrameList(v, &options.ShotFrames)) {
             // the frames are gathered; --shots says where they go
         } else if (arg == "--write" && value(&v)) {

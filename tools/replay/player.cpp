@@ -90,17 +90,19 @@ void FeedRecording(const Recording& recording, int grace) {
     ScriptFeed.On = true;
 }
 
-// Saves the pictures the scripted platform took, as ShotDir/frame-KKKKKK.png.
+// Saves the pictures the scripted platform took, as ShotDir/frame-KKKKKK.png (and the
+// display's as display-KKKKKK.png).
 void SavePictures(const std::string& dir, ReplayResult* result) {
     for (const ScriptPicture& picture : ScriptPictures.Taken) {
         char name[32];
-        std::snprintf(name, sizeof name, "frame-%06d.png", picture.Frame);
+        std::snprintf(name, sizeof name, picture.Display ? "display-%06d.png" : "frame-%06d.png",
+                      picture.Frame);
         std::string path = (fs::path(dir) / name).string();
         if (!WritePngFile(path, picture.Width, picture.Height, 3, picture.Rgb.data())) {
             result->Failure = "cannot write " + path;
             return;
         }
-        result->ShotsWritten++;
+        result->ShotsWritten += picture.Display ? 0 : 1;
     }
 }
 
@@ -224,6 +226,7 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
     FeedRecording(recording, options.Grace);
     if (!shotDir.empty()) {
         ScriptPictures.Frames = options.ShotFrames;
+        ScriptPictures.WithDisplay = options.ShotDisplay;
         std::sort(ScriptPictures.Frames.begin(), ScriptPictures.Frames.end());
     }
     if (result->Failure.empty()) {

@@ -19,6 +19,9 @@ struct ReplayOptions {
     // ShotDir/frame-KKKKKK.png (8-bit RGB). Nothing is saved while ShotDir is empty.
     std::string ShotDir;
     std::vector<int> ShotFrames;
+    // With ShotDir: also what the present put on the display (the picture converted and
+    // enlarged, as a window shows it), as ShotDir/display-KKKKKK.png.
+    bool ShotDisplay = false;
     // A settings file whose high-score table replaces the default one; empty: the default.
     std::string ScoresFile;
 };

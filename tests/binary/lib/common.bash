@@ -4,6 +4,10 @@ GAME=$1
 RUN_DIR=$2
 VIDEO_SPY=$3
 
+# The window at the picture's own size, which these tests measure in picture pixels; the
+# window enlarged to the desktop has tests of its own (xvfb_scaled_window.sh).
+export QUENVARIX_SCALE=1
+
 WORK=$(mktemp -d /tmp/quenvarix-bin-XXXXXX)
 trap 'cleanup_hooks; rm -rf "$WORK"' EXIT
 cleanup_hooks() { :; }
@@ -62,13 +66,13 @@ wait_for_line() {
     return 1
 }
 
-# Starts our own X server, which picks a free display number itself (tests run side by
-# side), and exports DISPLAY. Sets XVFB_PID; the caller's cleanup_hooks must end it.
+# Starts our own X server (screen $1, by default 1024x768x24), which picks a free display
+# number itself (tests run side by side), and exports DISPLAY. Sets XVFB_PID; the caller's cleanup_hooks must end it.
 # -noreset: without it the server resets when its last client leaves, and SDL's display
 # probe closes its first connection just before it opens the real one, which then meets
 # a server in reset ("Couldn't open X11 display").
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
@@ -126,4 +130,35 @@ pil_python() {
         fi
     done
     fail "no Python with PIL"
+}
+
+# Writes a 92-byte settings file: version 96, six option values, then eight entries given
+# as NAME:POINTS (three-letter names, points may be negative).
+write_table() {
+    local file=$1 options=$2
+    shift 2
+    python3 - "$file" "$options" "$@" <<'PY'
+import struct, sys
+options = [int(v) for v in sys.argv[2].split()]
+data = struct.pack(">7i", 96, *options)
+for entry in sys.argv[3:]:
+    name, points = entry.split(":")
+    data += name.encode()[:3].ljust(3, b" ") + b"\0" + struct.pack(">i", int(points))
+open(sys.argv[1], "wb").write(data)
+PY
+}
+
+# The input driver (input_driver.so, beside the video spy), preloaded with a script.
+INPUT_DRIVER="$(dirname "$VIDEO_SPY")/libinput_driver.so"
+
+# Runs the game in the current directory on the dummy drivers with the input script $1
+# (see tests/support/input_driver.cpp); extra environment in the further arguments. Sets
+# EXIT_STATUS; output in $WORK/out.txt, standard error in $WORK/err.txt.
+run_driven() {
+    local script=$1
+    shift
+    [ -f "$INPUT_DRIVER" ] || fail "no $INPUT_DRIVER"
+    env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUENVARIX_DRIVER="$script" \
+        LD_PRELOAD="$INPUT_DRIVER" "$@" "$GAME" >"$WORK/out.txt" 2>"$WORK/err.txt" &
+    wait_for_exit $! 60
 }

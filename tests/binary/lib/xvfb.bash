@@ -1,10 +1,11 @@
-# Shared by the binary tests that need a real X server: starts Xvfb on a display number
-# it chooses itself (so tests running side by side never share a server), exports
-# DISPLAY, and at the end stops the server and any game left running in GAME_PID. The
-# server never resets (-noreset), for the reason given in common.bash.
+# Shared by the binary tests that need a real X server: starts Xvfb (screen $1, by default
+# 1024x768x24) on a display number it chooses itself (so tests running side by side never
+# share a server), exports DISPLAY, and at the end stops the server and any game left
+# running in GAME_PID. The server never resets (-noreset), for the reason given in
+# common.bash.
 GAME_PID=
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     cleanup_hooks() {

@@ -1,0 +1,36 @@
+# SIGHUP, SIGINT and SIGTERM end the real binary as a closed window does, saving what it
+# saves: during name entry the new entry, in the P pause and the focus pause and on the
+# title the settings. The input driver plays a game on a virtual clock: START, the paddle
+# left at x 200 until the lives run out (score 950), then the naming screen, which waits.
+source "$(dirname "$0")/lib/common.bash"
+GAME_TO_NAMING="5 mouse 120 184;6 click;10 mouse 200 150"
+LOW=ZZZ:-1
+make_run_dir
+cd "$WORK/run"
+
+# Name entry: the entry as named so far ("A..") is saved with the score.
+write_table "$WORK/low.his" "0 0 1 1 1 1" $LOW $LOW $LOW $LOW $LOW $LOW $LOW $LOW
+write_table "$WORK/entered.his" "0 0 1 1 1 1" A..:950 $LOW $LOW $LOW $LOW $LOW $LOW $LOW
+for signal in HUP INT TERM; do
+    cp "$WORK/low.his" Quenvarix.his
+    run_driven "$GAME_TO_NAMING;6000 signal $signal"
+    [ "$EXIT_STATUS" = 0 ] || fail "SIG$signal in name entry: status $EXIT_STATUS"
+    cmp Quenvarix.his "$WORK/entered.his" ||
+        fail "SIG$signal in name entry saved: $(od -An -tx1 Quenvarix.his)"
+done
+
+# The pauses and the title: the settings (the default table here) are saved, even when
+# the signal comes twice.
+write_settings "$WORK/defaults.his" 0 0 1 1 1 1
+for where in "key-pause" "focus-pause" "title"; do
+    case "$where" in
+    key-pause) script="$GAME_TO_NAMING;200 key p;200+20 signal TERM;200+40 signal TERM" ;;
+    focus-pause) script="$GAME_TO_NAMING;200 focus 0;250 signal TERM;260 signal TERM" ;;
+    title) script="50 signal HUP" ;;
+    esac
+    rm -f Quenvarix.his
+    run_driven "$script"
+    [ "$EXIT_STATUS" = 0 ] || fail "a signal on the $where: status $EXIT_STATUS"
+    cmp Quenvarix.his "$WORK/defaults.his" || fail "a signal on the $where saved: $(od -An -tx1 Quenvarix.his)"
+done
+echo "1 passed, 0 failed"

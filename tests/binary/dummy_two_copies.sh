@@ -1,0 +1,49 @@
+# Two copies of the real binary in one directory, started together, each reach the naming
+# screen with a new high score and save at the same moment, every step of both saves
+# slowed (save_fault.so) so that they overlap. Afterwards the file holds both entries and
+# nothing else is left beside it: each save merged under the lock and wrote a temporary
+# file of its own. QUENVARIX_SAVE_TRIALS sets the number of trials (default 4;
+# scripts/save-trials.sh runs 200).
+source "$(dirname "$0")/lib/common.bash"
+SAVE_FAULT="$(dirname "$VIDEO_SPY")/libsave_fault.so"
+[ -f "$SAVE_FAULT" ] || fail "no $SAVE_FAULT"
+[ -f "$INPUT_DRIVER" ] || fail "no $INPUT_DRIVER"
+trials=${QUENVARIX_SAVE_TRIALS:-4}
+LOW=ZZZ:-1
+make_run_dir
+cd "$WORK/run"
+write_table "$WORK/low.his" "0 0 1 1 1 1" $LOW $LOW $LOW $LOW $LOW $LOW $LOW $LOW
+write_table "$WORK/both.his" "0 0 1 1 1 1" A..:950 A..:950 $LOW $LOW $LOW $LOW $LOW $LOW
+expected_files=$(printf '%s\n' Quenvarix.his Quenvarix.his.lock data quenvarix.dat)
+
+start_copy() {
+    env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+        QUENVARIX_DRIVER="5 mouse 120 184;6 click;10 mouse 200 150;6000 signal TERM" \
+        QUENVARIX_SAVE_FAULT=slow QUENVARIX_SAVE_DELAY_US=20000 QUENVARIX_SAVE_LOG="$WORK/save.log" \
+        LD_PRELOAD="$INPUT_DRIVER:$SAVE_FAULT" "$GAME" >"$WORK/out$1.txt" 2>&1 &
+}
+
+overlapped=0
+for trial in $(seq "$trials"); do
+    cp "$WORK/low.his" Quenvarix.his
+    rm -f "$WORK/save.log"
+    start_copy 1
+    first=$!
+    start_copy 2
+    second=$!
+    wait_for_exit "$first" 60
+    [ "$EXIT_STATUS" = 0 ] || fail "trial $trial: the first copy ended with $EXIT_STATUS"
+    wait_for_exit "$second" 60
+    [ "$EXIT_STATUS" = 0 ] || fail "trial $trial: the second copy ended with $EXIT_STATUS"
+    cmp -s Quenvarix.his "$WORK/both.his" ||
+        fail "trial $trial: the file does not hold both entries: $(od -An -tx1 Quenvarix.his)"
+    [ "$(ls -A)" = "$expected_files" ] || fail "trial $trial: left beside the file: $(ls -A)"
+    # Both copies log into one file. Had the saves run one after the other, half of the
+    # opens would come before the first rename; more means the second save began (and
+    # waited for the lock) while the first was still under way.
+    opens=$(grep -c '^[0-9]* before open' "$WORK/save.log")
+    early=$(sed '/^[0-9]* after rename/q' "$WORK/save.log" | grep -c '^[0-9]* before open')
+    [ $((early * 2)) -gt "$opens" ] && overlapped=$((overlapped + 1))
+done
+echo "$trials trials of two simultaneous saves, $overlapped of them overlapping: every file held both entries"
+echo "1 passed, 0 failed"

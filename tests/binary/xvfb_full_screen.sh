@@ -1,0 +1,99 @@
+# Full screen on a 1920 x 1080 x 24 Xvfb with a window manager (openbox): the settings'
+# full screen shows the title at the largest factor, 4, centred at (320, 60) on black,
+# the 1x picture enlarged pixel for pixel (at its 16-bit precision), with no change of the
+# display's mode; W brings the 1280 x 960 window back and W again full screen; START
+# clicked at its place in the enlarged picture starts a game.
+source "$(dirname "$0")/lib/common.bash"
+source "$(dirname "$0")/lib/xvfb.bash"
+SNAPSHOT=${4:?"the title snapshot maker is the fourth argument"}
+export SDL_AUDIODRIVER=dummy
+unset QUENVARIX_SCALE
+PYTHON=$(pil_python)
+FIND_SPRITE="$(cd "$(dirname "$0")" && pwd)/lib/find_sprite.py"
+COMPARE_565="$(cd "$(dirname "$0")" && pwd)/lib/compare_565.py"
+PADDLE=24,16,16,16+56,16,16,16,16,0
+PADDLE_ROW=16,216,224,216
+command -v openbox >/dev/null || fail "no openbox (scripts/setup.sh test installs it)"
+
+# The display's picture: the root window, and the part where the picture lies taken back
+# to 1x (one pixel of each 4 x 4 block).
+shoot() {
+    import -window root "$WORK/root.png"
+    convert "$WORK/root.png" -crop 1280x960+320+60 +repage "$WORK/picture.png"
+    convert "$WORK/picture.png" -sample 25% "$WORK/picture1.png"
+}
+
+wait_for_geometry() {
+    local geometry=
+    for _ in $(seq 50); do
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+        [ "$geometry" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: window is $geometry, not $1"
+}
+
+# The screen's size as the X server reports it: it must never change.
+screen_size() { xdpyinfo | sed -n 's/ *dimensions: *\([0-9x]*\) pixels.*/\1/p'; }
+
+start_xvfb 1920x1080x24
+openbox >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+cleanup_hooks_xvfb=$(declare -f cleanup_hooks)
+eval "${cleanup_hooks_xvfb/cleanup_hooks/cleanup_xvfb}"
+cleanup_hooks() {
+    kill "$WM_PID" 2>/dev/null || true
+    cleanup_xvfb
+}
+sleep 0.5
+
+make_run_dir
+cd "$WORK/run"
+# Scrolling off, so that every title frame is the same picture; full screen.
+write_settings Quenvarix.his 1 0 1 1 0 1
+"$SNAPSHOT" "$WORK/ref.bmp" || fail "the reference title could not be drawn"
+convert "$WORK/ref.bmp" -sample 400% "$WORK/ref4.png"
+
+"$GAME" >"$WORK/out.txt" 2>&1 &
+GAME_PID=$!
+window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
+xdotool mousemove $((320 + 40)) $((60 + 40))
+sleep 1.5
+[ "$(screen_size)" = 1920x1080 ] || fail "the display's mode changed to $(screen_size)"
+shoot
+differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/picture.png")
+[ "$differing" = 0 ] ||
+    fail "the full-screen title differs from the 1x picture enlarged in $differing pixels"
+convert "$WORK/root.png" -fill black -draw "rectangle 320,60 1599,1019" "$WORK/border.png"
+[ "$(convert "$WORK/border.png" -format '%[fx:maxima]' info:)" = 0 ] ||
+    fail "the border around the picture is not black ($WORK/root.png)"
+
+# W: the window at its size; W again: full screen, the display's mode as it was.
+xdotool key w
+wait_for_geometry 1280x960 "after W"
+xdotool key w
+wait_for_geometry 1920x1080 "after W again"
+sleep 0.5
+[ "$(screen_size)" = 1920x1080 ] || fail "the display's mode changed to $(screen_size)"
+
+# START at its place in the enlarged picture starts a game: the paddle shows. (In play
+# SDL 1.2 keeps a hidden pointer of a full screen relative, so the pointer's own place
+# means nothing there; the mapping through the border is tested headless.)
+xdotool mousemove $((320 + 120 * 4)) $((60 + 184 * 4))
+sleep 0.3
+xdotool click 1
+found=
+for _ in $(seq 50); do
+    shoot
+    found=$("$PYTHON" "$FIND_SPRITE" "$WORK/picture1.png" "$WORK/run/quenvarix.dat" 1 \
+        "$PADDLE_ROW" "$PADDLE")
+    [ -n "$found" ] && break
+    sleep 0.1
+done
+[ -n "$found" ] || fail "START clicked in full screen did not start a game ($WORK/root.png)"
+
+send_close_request "$window"
+wait_for_exit "$GAME_PID" 20
+GAME_PID=
+[ "$EXIT_STATUS" = 0 ] || fail "closing ended with status $EXIT_STATUS: $(cat "$WORK/out.txt")"
+echo "1 passed, 0 failed"
