@@ -41,15 +41,15 @@ build/tools/replay/quenvarix-replay --write "$replay_dir/kept.qvr" tools/replay/
 for b in build build-asan; do
     rm -rf "$replay_dir/kept.$b" && mkdir -p "$replay_dir/kept.$b"
     ln -s "$PWD/build/run/quenvarix.dat" "$PWD/build/run/data" "$replay_dir/kept.$b/"
-    ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --final \
+    ASAN_OPTIONS=detect_leaks=0 "${fixed_layout[@]}" $b/tools/replay/quenvarix-replay --final \
         --workdir "$replay_dir/kept.$b" --scores "$replay_dir/low.his" "$replay_dir/kept.qvr" >/dev/null
 done
 cmp "$replay_dir/kept.build/Quenvarix-replays/slot-1.qvr" \
     "$replay_dir/kept.build-asan/Quenvarix-replays/slot-1.qvr"
 for recorded in build build-asan; do
     for b in build build-asan; do
-        ASAN_OPTIONS=detect_leaks=0 $b/tools/replay/quenvarix-replay --screen --check \
-            --content build/run "$replay_dir/kept.$recorded/Quenvarix-replays/slot-1.qvr" \
+        ASAN_OPTIONS=detect_leaks=0 "${fixed_layout[@]}" $b/tools/replay/quenvarix-replay \
+            --screen --check --content build/run "$replay_dir/kept.$recorded/Quenvarix-replays/slot-1.qvr" \
             >"$replay_dir/kept.$recorded.played-by.$b.txt"
     done
     cmp "$replay_dir/kept.$recorded.played-by.build.txt" \
