@@ -2,7 +2,8 @@
 # screen with a new high score and save at the same moment, every step of both saves
 # slowed (save_fault.so) so that they overlap. Afterwards the file holds both entries and
 # nothing else is left beside it: each save merged under the lock and wrote a temporary
-# file of its own. QUENVARIX_SAVE_TRIALS sets the number of trials (default 4;
+# file of its own; the games' recordings are kept in Quenvarix-replays/, with no temporary
+# file left there either. QUENVARIX_SAVE_TRIALS sets the number of trials (default 4;
 # scripts/save-trials.sh runs 200).
 source "$(dirname "$0")/lib/common.bash"
 SAVE_FAULT="$(dirname "$VIDEO_SPY")/libsave_fault.so"
@@ -14,7 +15,8 @@ make_run_dir
 cd "$WORK/run"
 write_table "$WORK/low.his" "0 0 1 1 1 1" $LOW $LOW $LOW $LOW $LOW $LOW $LOW $LOW
 write_table "$WORK/both.his" "0 0 1 1 1 1" A..:950 A..:950 $LOW $LOW $LOW $LOW $LOW $LOW
-expected_files=$(printf '%s\n' Quenvarix.his Quenvarix.his.lock data quenvarix.dat)
+expected_files=$(printf '%s\n' Quenvarix-replays Quenvarix.his Quenvarix.his.lock data \
+    quenvarix.dat)
 
 start_copy() {
     env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
@@ -26,7 +28,7 @@ start_copy() {
 overlapped=0
 for trial in $(seq "$trials"); do
     cp "$WORK/low.his" Quenvarix.his
-    rm -f "$WORK/save.log"
+    rm -rf "$WORK/save.log" Quenvarix-replays
     start_copy 1
     first=$!
     start_copy 2
@@ -38,6 +40,8 @@ for trial in $(seq "$trials"); do
     cmp -s Quenvarix.his "$WORK/both.his" ||
         fail "trial $trial: the file does not hold both entries: $(od -An -tx1 Quenvarix.his)"
     [ "$(ls -A)" = "$expected_files" ] || fail "trial $trial: left beside the file: $(ls -A)"
+    [ -z "$(ls -A Quenvarix-replays | grep -v '^slot-[1-8]\.qvr$')" ] ||
+        fail "trial $trial: left among the recordings: $(ls -A Quenvarix-replays)"
     # Both copies log into one file. Had the saves run one after the other, half of the
     # opens would come before the first rename; more means the second save began (and
     # waited for the lock) while the first was still under way.
