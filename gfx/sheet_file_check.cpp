@@ -1,4 +1,5 @@
 #include "gfx/sheet_file_check.h"
+#include "platform/little_endian.h"
 
 #include <cstdint>
 
@@ -10,14 +11,6 @@ constexpr size_t CoreHeaderEnd = ImageHeaderAt + 12;
 constexpr size_t InfoHeaderEnd = ImageHeaderAt + 16;
 constexpr int SheetDepth = 8;
 
-static uint32_t Little(const unsigned char* at, int bytes) {
-    uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; i--) {
-        value = (value << 8) | at[i];
-    }
-    return value;
-}
-
 SheetHeader CheckSheetHeader(const unsigned char* header, size_t size, int minWidth, int minHeight,
                              int* width, int* height) {
     *width = *height = 0;
@@ -28,20 +21,20 @@ SheetHeader CheckSheetHeader(const unsigned char* header, size_t size, int minWi
     int32_t w = 0;
     int32_t h = 0;
     uint32_t depth = 0;
-    if (Little(image, 4) == CoreHeaderSize) {
+    if (ReadLittle(image, 4) == CoreHeaderSize) {
         if (size < CoreHeaderEnd) {
             return SheetHeader::Fine;
         }
-        w = static_cast<int16_t>(Little(image + 4, 2));
-        h = static_cast<int16_t>(Little(image + 6, 2));
-        depth = Little(image + 10, 2);
+        w = static_cast<int16_t>(ReadLittle(image + 4, 2));
+        h = static_cast<int16_t>(ReadLittle(image + 6, 2));
+        depth = ReadLittle(image + 10, 2);
     } else {
         if (size < InfoHeaderEnd) {
             return SheetHeader::Fine;
         }
-        w = static_cast<int32_t>(Little(image + 4, 4));
-        h = static_cast<int32_t>(Little(image + 8, 4));
-        depth = Little(image + 14, 2);
+        w = static_cast<int32_t>(ReadLittle(image + 4, 4));
+        h = static_cast<int32_t>(ReadLittle(image + 8, 4));
+        depth = ReadLittle(image + 14, 2);
     }
     if (depth != SheetDepth) {
         return SheetHeader::NotEightBit;

@@ -1,4 +1,5 @@
 #include "platform/sound_file_check.h"
+#include "platform/little_endian.h"
 
 #include <cstring>
 
@@ -7,14 +8,6 @@ constexpr uint32_t HighestRate = 192000;
 constexpr size_t RiffHeaderBytes = 12;
 constexpr size_t ChunkHeaderBytes = 8;
 constexpr uint32_t FormatChunkMinBytes = 16;
-
-static uint32_t Little(const unsigned char* at, int bytes) {
-    uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; i--) {
-        value = (value << 8) | at[i];
-    }
-    return value;
-}
 
 static bool Tag(const unsigned char* at, const char* tag) {
     return std::memcmp(at, tag, 4) == 0;
@@ -29,14 +22,14 @@ bool WavHeaderIsPlayable(const unsigned char* head, size_t headSize, uint64_t fi
     uint64_t at = RiffHeaderBytes;
     while (at + ChunkHeaderBytes <= headSize) {
         const unsigned char* chunk = head + at;
-        uint64_t length = Little(chunk + 4, 4);
+        uint64_t length = ReadLittle(chunk + 4, 4);
         uint64_t body = at + ChunkHeaderBytes;
         if (Tag(chunk, "fmt ")) {
             if (length < FormatChunkMinBytes || body + length > headSize) {
                 return false;
             }
-            uint32_t channels = Little(head + body + 2, 2);
-            uint32_t rate = Little(head + body + 4, 4);
+            uint32_t channels = ReadLittle(head + body + 2, 2);
+            uint32_t rate = ReadLittle(head + body + 4, 4);
             if (channels < 1 || channels > 2 || rate < LowestRate || rate > HighestRate) {
                 return false;
             }

@@ -5,16 +5,11 @@
 #   scripts/kill-trials.sh [BUILD] [TRIALS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(cd "${1:-build}" && pwd)
-trials=${2:-200}
-args=("$build/run/quenvarix" "$build/run" "$build/tests/libvideo_spy.so")
-compat=/usr/lib/$(gcc -print-multiarch)/sdl12-compat
-for library in classic compat; do
-    if [ "$library" = compat ]; then
-        [ -e "$compat/libSDL-1.2.so.0" ] || continue
-        export LD_LIBRARY_PATH=$compat
-    fi
-    echo "== SDL: $library"
-    QUENVARIX_KILL_TRIALS=$trials bash tests/binary/long/kill_at_random.sh "${args[@]}"
-    bash tests/binary/full_disk_save.sh "${args[@]}"
-done
+source scripts/lib/each_sdl_library.bash "${1:-build}"
+export QUENVARIX_KILL_TRIALS=${2:-200}
+
+kill_and_full_disk() {
+    bash tests/binary/long/kill_at_random.sh "${GAME_ARGS[@]}"
+    bash tests/binary/full_disk_save.sh "${GAME_ARGS[@]}"
+}
+on_each_sdl_library kill_and_full_disk

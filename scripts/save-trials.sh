@@ -5,15 +5,6 @@
 #   scripts/save-trials.sh [BUILD] [TRIALS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(cd "${1:-build}" && pwd)
-trials=${2:-200}
-args=("$build/run/quenvarix" "$build/run" "$build/tests/libvideo_spy.so")
-compat=/usr/lib/$(gcc -print-multiarch)/sdl12-compat
-for library in classic compat; do
-    if [ "$library" = compat ]; then
-        [ -e "$compat/libSDL-1.2.so.0" ] || continue
-        export LD_LIBRARY_PATH=$compat
-    fi
-    echo "== SDL: $library"
-    QUENVARIX_SAVE_TRIALS=$trials bash tests/binary/dummy_two_copies.sh "${args[@]}"
-done
+source scripts/lib/each_sdl_library.bash "${1:-build}"
+export QUENVARIX_SAVE_TRIALS=${2:-200}
+on_each_sdl_library bash tests/binary/dummy_two_copies.sh "${GAME_ARGS[@]}"
