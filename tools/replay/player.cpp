@@ -163,6 +163,30 @@ bool EnterWorkDir(const ReplayOptions& options, std::string* made, std::string* 
     return true;
 }
 
+// The state and screen the run ended on, and the first broken invariant, if any.
+void TakeFinalFigures(ReplayResult* result) {
+    result->FinalState = StateChecksum();
+    result->FinalScreen = ScreenChecksum();
+    if (FrameWatch.ViolationFrame >= 0) {
+        result->ViolationFrame = FrameWatch.ViolationFrame;
+        result->Violation = FrameWatch.Violation;
+    }
+}
+
+// The per-frame checksums the watch took, the frame count and the sounds played.
+void TakeWatchedFigures(ReplayResult* result) {
+    result->States = std::move(FrameWatch.States);
+    result->Screens = std::move(FrameWatch.Screens);
+    ResetFrameWatch();
+    result->Frames = Script.Frame;
+    for (const AudioCall& call : Script.Audio) {
+        if (call.Call == "PlayChannel" || call.Call.find("Music") != std::string_view::npos) {
+            result->Sounds.push_back({call.Frame, std::string(call.Call), std::string(call.Name)});
+        }
+    }
+    result->SoundChecksum = SoundChecksum(result->Sounds);
+}
+
 } // namespace
 
 bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayResult* result) {
@@ -254,28 +278,14 @@ bool RunReplay(const Recording& recording, const ReplayOptions& options, ReplayR
         } catch (const FrameWatchStopped&) {
             result->Ended = false;
         }
-        result->FinalState = StateChecksum();
-        result->FinalScreen = ScreenChecksum();
+        TakeFinalFigures(result);
         if (ScriptFeed.RanOut) {
             result->Failure = "the program did not end within " + std::to_string(options.Grace) +
                               " frames after the recording";
         }
-        if (FrameWatch.ViolationFrame >= 0) {
-            result->ViolationFrame = FrameWatch.ViolationFrame;
-            result->Violation = FrameWatch.Violation;
-        }
         SavePictures(shotDir.string(), result);
     }
-    result->States = std::move(FrameWatch.States);
-    result->Screens = std::move(FrameWatch.Screens);
-    ResetFrameWatch();
-    result->Frames = Script.Frame;
-    for (const AudioCall& call : Script.Audio) {
-        if (call.Call == "PlayChannel" || call.Call.find("Music") != std::string_view::npos) {
-            result->Sounds.push_back({call.Frame, std::string(call.Call), std::string(call.Name)});
-        }
-    }
-    result->SoundChecksum = SoundChecksum(result->Sounds);
+    TakeWatchedFigures(result);
     ScriptFeed = ScriptFeedState();
     ScriptPictures = ScriptPicturesState();
 
@@ -337,23 +347,9 @@ bool RunKeptGame(const GameRecording& recording, const ReplayOptions& options,
             result->ExitStatus = exit.Status;
             result->Failure = "the program ended during the replay";
         }
-        result->FinalState = StateChecksum();
-        result->FinalScreen = ScreenChecksum();
-        if (FrameWatch.ViolationFrame >= 0) {
-            result->ViolationFrame = FrameWatch.ViolationFrame;
-            result->Violation = FrameWatch.Violation;
-        }
+        TakeFinalFigures(result);
     }
-    result->States = std::move(FrameWatch.States);
-    result->Screens = std::move(FrameWatch.Screens);
-    ResetFrameWatch();
-    result->Frames = Script.Frame;
-    for (const AudioCall& call : Script.Audio) {
-        if (call.Call == "PlayChannel" || call.Call.find("Music") != std::string_view::npos) {
-            result->Sounds.push_back({call.Frame, std::string(call.Call), std::string(call.Name)});
-        }
-    }
-    result->SoundChecksum = SoundChecksum(result->Sounds);
+    TakeWatchedFigures(result);
     fs::current_path(previous, ec);
     if (!scratch.empty()) {
         fs::remove_all(scratch, ec);
