@@ -28,6 +28,20 @@ int ChosenWindowFactor(int pictureW, int pictureH) {
                       : WindowFactor(Display.DesktopW, Display.DesktopH, pictureW, pictureH);
 }
 
+// Takes every key but the modifiers as released. SDL 1.2 throws away the X events queued
+// while it switches into, out of or within full screen, a key's release among them; a key
+// it still took as held would have its next press dropped (W pressed again to switch
+// back). SDL does the same when it first maps its window.
+void ReleaseKeys() {
+    int count = 0;
+    Uint8* keys = SDL_GetKeyState(&count);
+    for (int key = 0; keys && key < count; ++key) {
+        if (key < SDLK_NUMLOCK || key > SDLK_COMPOSE) {
+            keys[key] = SDL_RELEASED;
+        }
+    }
+}
+
 // Sets the video mode for the current picture; null when SDL could not.
 SDL_Surface* SetMode(bool fullScreen) {
     const int w = Display.Picture->w;
@@ -56,6 +70,7 @@ SDL_Surface* SetMode(bool fullScreen) {
     if (!surface) {
         return nullptr;
     }
+    ReleaseKeys();
     Display.Format = format;
     Display.FullScreen = fullScreen;
     // SDL may give another size than asked: the picture is placed on what it gave.

@@ -23,6 +23,33 @@ shoot() {
     convert "$WORK/picture.png" -sample 25% "$WORK/picture1.png"
 }
 
+# Waits (up to about 10 s) until the display shows the full-screen title: the 1x picture
+# enlarged at (320, 60). Its first frame there comes only after SDL_SetVideoMode has
+# returned, and SDL 1.2 throws away the events queued while it switches into or out of
+# full screen, so input sent before that would be lost.
+wait_for_full_screen_title() {
+    differing=
+    for _ in $(seq 50); do
+        shoot
+        differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/picture.png") || true
+        [ "$differing" = 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the full-screen title differs from the 1x picture enlarged in $differing pixels"
+}
+
+# The same in the window: its own picture is the 1x picture enlarged.
+wait_for_window_title() {
+    differing=
+    for _ in $(seq 50); do
+        import -window "$window" "$WORK/window.png"
+        differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/window.png") || true
+        [ "$differing" = 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the window's title differs from the 1x picture enlarged in $differing pixels"
+}
+
 wait_for_geometry() {
     local geometry=
     for _ in $(seq 50); do
@@ -45,7 +72,7 @@ cleanup_hooks() {
     kill "$WM_PID" 2>/dev/null || true
     cleanup_xvfb
 }
-sleep 0.5
+wait_for_window_manager "$WM_PID"
 
 make_run_dir
 cd "$WORK/run"
@@ -58,30 +85,27 @@ convert "$WORK/ref.bmp" -sample 400% "$WORK/ref4.png"
 GAME_PID=$!
 window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
 xdotool mousemove $((320 + 40)) $((60 + 40))
-sleep 1.5
+wait_for_full_screen_title "at the start"
 [ "$(screen_size)" = 1920x1080 ] || fail "the display's mode changed to $(screen_size)"
-shoot
-differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/picture.png")
-[ "$differing" = 0 ] ||
-    fail "the full-screen title differs from the 1x picture enlarged in $differing pixels"
 convert "$WORK/root.png" -fill black -draw "rectangle 320,60 1599,1019" "$WORK/border.png"
 [ "$(convert "$WORK/border.png" -format '%[fx:maxima]' info:)" = 0 ] ||
     fail "the border around the picture is not black ($WORK/root.png)"
 
 # W: the window at its size; W again: full screen, the display's mode as it was.
+# The window reaches its new size before SDL has finished the switch (and dropped the
+# events queued meanwhile), so each next input waits for the game's own frame.
 xdotool key w
 wait_for_geometry 1280x960 "after W"
+wait_for_window_title "after W"
 xdotool key w
 wait_for_geometry 1920x1080 "after W again"
-sleep 0.5
+wait_for_full_screen_title "after W again"
 [ "$(screen_size)" = 1920x1080 ] || fail "the display's mode changed to $(screen_size)"
 
 # START at its place in the enlarged picture starts a game: the paddle shows. (In play
 # SDL 1.2 keeps a hidden pointer of a full screen relative, so the pointer's own place
 # means nothing there; the mapping through the border is tested headless.)
-xdotool mousemove $((320 + 120 * 4)) $((60 + 184 * 4))
-sleep 0.3
-xdotool click 1
+xdotool mousemove $((320 + 120 * 4)) $((60 + 184 * 4)) click 1
 found=
 for _ in $(seq 50); do
     shoot

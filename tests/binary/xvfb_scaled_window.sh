@@ -36,6 +36,19 @@ shoot() {
     convert "$WORK/shot.png" -sample 25% "$WORK/shot1.png"
 }
 
+# Waits (up to about 10 s) until the window shows the title: the 1x picture enlarged four
+# times. The first frame comes some time after the window has its size.
+wait_for_title() {
+    local differing=
+    for _ in $(seq 50); do
+        shoot
+        differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/shot.png") || true
+        [ "$differing" = 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the title at 4 differs from the 1x picture enlarged in $differing pixels"
+}
+
 # True when every pixel of $WORK/shot.png repeats through its block of $1 x $1.
 blocky() {
     convert "$WORK/shot.png" -sample "$((100 / $1))%" -sample "$((100 * $1))%" "$WORK/blocks.png"
@@ -79,10 +92,7 @@ wait_for_geometry 1280x960 "320 x 240 on 1920 x 1080"
 xprop -id "$window" | grep -Eq '_NET_WM_ICON\(CARDINAL\)|bitmap id # to use for icon' ||
     fail "the window has no icon"
 xdotool mousemove --window "$window" 40 40
-sleep 1
-shoot
-differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/shot.png")
-[ "$differing" = 0 ] || fail "the title at 4 differs from the 1x picture enlarged in $differing pixels"
+wait_for_title "at the start"
 
 # OPTIONS, the RESOLUTION row: 640 x 480 at 2, the same window; its picture is the fine
 # art (2 x 2 blocks, not 4 x 4); the row again at its place in the 640 x 480 picture: back.
@@ -104,9 +114,10 @@ for _ in $(seq 50); do
 done
 blocky 4 || fail "back at 320 x 240, the picture is not shown at 4"
 wait_for_geometry 1280x960 "back at 320 x 240"
-# OK closes the options.
+# OK closes the options: the title again, the pointer away from its buttons.
 xdotool mousemove --window "$window" $((124 * 4)) $((220 * 4)) click 1
-sleep 1
+xdotool mousemove --window "$window" 40 40
+wait_for_title "after OK"
 
 # START at its enlarged place: the level set-up warps the pointer to picture (112, 100).
 xdotool mousemove --window "$window" $((120 * 4)) $((184 * 4)) click 1
@@ -129,14 +140,18 @@ done
 # The ball sent off, then the pointer out of the window: play stops until it is back.
 xdotool mousemove --window "$window" $((112 * 4)) $((120 * 4)) click 1
 sleep 0.5
+# The pause takes effect when the game reads the pointer's leaving, so the test waits for
+# two shots 0.6 s apart to be the same; while play goes on the ball moves between them.
 xdotool mousemove 1700 1000
-sleep 0.5
+still=
 shoot
-cp "$WORK/shot.png" "$WORK/paused1.png"
-sleep 0.6
-shoot
-[ "$(compare -metric AE "$WORK/paused1.png" "$WORK/shot.png" null: 2>&1)" = 0 ] ||
-    fail "play went on with the pointer outside the window"
+for _ in $(seq 10); do
+    cp "$WORK/shot.png" "$WORK/paused1.png"
+    sleep 0.6
+    shoot
+    [ "$(compare -metric AE "$WORK/paused1.png" "$WORK/shot.png" null: 2>&1)" = 0 ] && still=1 && break
+done
+[ -n "$still" ] || fail "play went on with the pointer outside the window"
 xdotool mousemove --window "$window" $((112 * 4)) $((120 * 4))
 moved=
 for _ in $(seq 30); do

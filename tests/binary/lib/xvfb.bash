@@ -33,3 +33,15 @@ press_key() {
     timeout 20 xdotool mousemove --window "$1" 10 10 windowfocus --sync "$1" key "$2" ||
         fail "could not press $2 in window $1"
 }
+
+# Waits (up to 10 s) until the window manager started as process $1 manages the screen: it
+# has set _NET_SUPPORTING_WM_CHECK on the root window. A window mapped before then is
+# neither framed nor given the focus.
+wait_for_window_manager() {
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' && return 0
+        kill -0 "$1" 2>/dev/null || fail "the window manager ended"
+        sleep 0.1
+    done
+    fail "the window manager did not take the screen"
+}
