@@ -9,23 +9,8 @@ export SDL_AUDIODRIVER=dummy
 
 XVFB_PID=
 game_pid=
-cleanup_hooks() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-}
+cleanup_hooks() { stop_game_and_xvfb "$game_pid"; }
 start_xvfb
-
-# Waits up to 5 seconds for the window to have the given size.
-wait_for_geometry() {
-    local geometry=
-    for _ in $(seq 50); do
-        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-        [ "$geometry" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "window is $geometry, not $1"
-}
 
 # Fails unless region WxH+X+Y of the screenshot equals the reference's (16-bit colours,
 # so a small fuzz absorbs the two ways of widening them to 24 bits).

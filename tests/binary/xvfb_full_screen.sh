@@ -50,27 +50,15 @@ wait_for_window_title() {
     fail "$1: the window's title differs from the 1x picture enlarged in $differing pixels"
 }
 
-wait_for_geometry() {
-    local geometry=
-    for _ in $(seq 50); do
-        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-        [ "$geometry" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2: window is $geometry, not $1"
-}
-
 # The screen's size as the X server reports it: it must never change.
 screen_size() { xdpyinfo | sed -n 's/ *dimensions: *\([0-9x]*\) pixels.*/\1/p'; }
 
 start_xvfb 1920x1080x24
 openbox >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
-cleanup_hooks_xvfb=$(declare -f cleanup_hooks)
-eval "${cleanup_hooks_xvfb/cleanup_hooks/cleanup_xvfb}"
 cleanup_hooks() {
     kill "$WM_PID" 2>/dev/null || true
-    cleanup_xvfb
+    stop_game_and_xvfb "$GAME_PID"
 }
 wait_for_window_manager "$WM_PID"
 

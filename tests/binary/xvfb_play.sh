@@ -11,11 +11,7 @@ PYTHON=$(pil_python)
 FIND_SPRITE="$(cd "$(dirname "$0")" && pwd)/lib/find_sprite.py"
 
 game_pid=
-cleanup_hooks() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-}
+cleanup_hooks() { stop_game_and_xvfb "$game_pid"; }
 start_xvfb
 
 # Logical sheet pictures: the paddle of width 32 (the strip's left and right 16 pixels),

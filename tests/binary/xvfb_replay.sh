@@ -12,11 +12,7 @@ export SDL_AUDIODRIVER=dummy
 
 XVFB_PID=
 game_pid=
-cleanup_hooks() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-}
+cleanup_hooks() { stop_game_and_xvfb "$game_pid"; }
 start_xvfb
 
 # Fails unless region WxH+X+Y of the screenshot equals the reference's ($3: "same") or

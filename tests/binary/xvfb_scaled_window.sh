@@ -19,16 +19,6 @@ COMPARE_565="$(cd "$(dirname "$0")" && pwd)/lib/compare_565.py"
 PADDLE=24,16,16,16+56,16,16,16,16,0
 PADDLE_ROW=16,216,224,216
 
-wait_for_geometry() {
-    local geometry=
-    for _ in $(seq 50); do
-        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-        [ "$geometry" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2: window is $geometry, not $1"
-}
-
 # The window's picture in $WORK/shot.png, and taken back to 1x (one pixel of each 4 x 4
 # block) in $WORK/shot1.png.
 shoot() {

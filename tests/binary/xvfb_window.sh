@@ -6,7 +6,7 @@ export SDL_AUDIODRIVER=dummy
 
 # Our own X server; it picks a free display number itself.
 XVFB_PID=
-cleanup_hooks() { kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; }
+cleanup_hooks() { stop_game_and_xvfb; }
 start_xvfb
 
 # Starts the game, checks its window size and its frame art, then presses Escape.

@@ -27,9 +27,7 @@ ldd "$GAME" | grep -q libasan && checker=asan
 XVFB_PID=
 game_pid=
 cleanup_hooks() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    stop_game_and_xvfb "$game_pid"
     if [ -n "${MEMCHECK_LOG:-}" ]; then
         cat "$WORK/valgrind.log" "$WORK/out.txt" >"$MEMCHECK_LOG" 2>/dev/null || true
     fi

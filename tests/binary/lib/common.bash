@@ -67,7 +67,8 @@ wait_for_line() {
 }
 
 # Starts our own X server (screen $1, by default 1024x768x24), which picks a free display
-# number itself (tests run side by side), and exports DISPLAY. Sets XVFB_PID; the caller's cleanup_hooks must end it.
+# number itself (tests run side by side), and exports DISPLAY. Sets XVFB_PID; the
+# caller's cleanup_hooks must end it (stop_game_and_xvfb).
 # -noreset: without it the server resets when its last client leaves, and SDL's display
 # probe closes its first connection just before it opens the real one, which then meets
 # a server in reset ("Couldn't open X11 display").
@@ -86,6 +87,26 @@ start_xvfb() {
         sleep 0.1
     done
     fail "Xvfb did not answer: $(cat "$WORK/xvfb.log")"
+}
+
+# For a caller's cleanup_hooks: ends the game left running as process $1 (none when empty)
+# and the Xvfb server start_xvfb started.
+stop_game_and_xvfb() {
+    [ -z "${1:-}" ] || kill -KILL "$1" 2>/dev/null || true
+    [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
+    [ -z "${XVFB_PID:-}" ] || wait "$XVFB_PID" 2>/dev/null || true
+}
+
+# Waits up to 5 seconds for window $window to have the size $1; $2 names the moment in the
+# failure.
+wait_for_geometry() {
+    local geometry=
+    for _ in $(seq 50); do
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+        [ "$geometry" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "${2:+$2: }window is $geometry, not $1"
 }
 
 # The window manager's close request: WM_DELETE_WINDOW sent to window $1.

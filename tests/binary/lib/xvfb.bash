@@ -1,27 +1,8 @@
-# Shared by the binary tests that need a real X server: starts Xvfb (screen $1, by default
-# 1024x768x24) on a display number it chooses itself (so tests running side by side never
-# share a server), exports DISPLAY, and at the end stops the server and any game left
-# running in GAME_PID. The server never resets (-noreset), for the reason given in
-# common.bash.
+# Shared by the binary tests that need a real X server (started by common.bash's
+# start_xvfb): at the end the server and any game left running in GAME_PID are stopped;
+# the game's window, keys and the window manager.
 GAME_PID=
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" \
-        >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    cleanup_hooks() {
-        [ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    }
-    for _ in $(seq 100); do
-        if [ -s "$WORK/display" ]; then
-            export DISPLAY=":$(head -1 "$WORK/display")"
-            xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        sleep 0.1
-    done
-    fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-}
+cleanup_hooks() { stop_game_and_xvfb "$GAME_PID"; }
 
 # Waits for the game's window (up to 20 s) and prints its id.
 game_window() {
