@@ -10,7 +10,6 @@ export SDL_AUDIODRIVER=dummy
 unset QUENVARIX_SCALE
 PYTHON=$(pil_python)
 FIND_SPRITE="$(cd "$(dirname "$0")" && pwd)/lib/find_sprite.py"
-COMPARE_565="$(cd "$(dirname "$0")" && pwd)/lib/compare_565.py"
 PADDLE=24,16,16,16+56,16,16,16,16,0
 PADDLE_ROW=16,216,224,216
 command -v openbox >/dev/null || fail "no openbox (scripts/setup.sh test installs it)"
@@ -28,26 +27,13 @@ shoot() {
 # returned, and SDL 1.2 throws away the events queued while it switches into or out of
 # full screen, so input sent before that would be lost.
 wait_for_full_screen_title() {
-    differing=
-    for _ in $(seq 50); do
-        shoot
-        differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/picture.png") || true
-        [ "$differing" = 0 ] && return 0
-        sleep 0.1
-    done
-    fail "$1: the full-screen title differs from the 1x picture enlarged in $differing pixels"
+    wait_for_picture shoot "$WORK/picture.png" "$WORK/ref4.png" "$1: the full-screen title"
 }
 
 # The same in the window: its own picture is the 1x picture enlarged.
+shoot_window() { import -window "$window" "$WORK/window.png"; }
 wait_for_window_title() {
-    differing=
-    for _ in $(seq 50); do
-        import -window "$window" "$WORK/window.png"
-        differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/window.png") || true
-        [ "$differing" = 0 ] && return 0
-        sleep 0.1
-    done
-    fail "$1: the window's title differs from the 1x picture enlarged in $differing pixels"
+    wait_for_picture shoot_window "$WORK/window.png" "$WORK/ref4.png" "$1: the window's title"
 }
 
 # The screen's size as the X server reports it: it must never change.

@@ -15,7 +15,6 @@ export SDL_AUDIODRIVER=dummy
 unset QUENVARIX_SCALE
 PYTHON=$(pil_python)
 FIND_SPRITE="$(cd "$(dirname "$0")" && pwd)/lib/find_sprite.py"
-COMPARE_565="$(cd "$(dirname "$0")" && pwd)/lib/compare_565.py"
 PADDLE=24,16,16,16+56,16,16,16,16,0
 PADDLE_ROW=16,216,224,216
 
@@ -29,14 +28,7 @@ shoot() {
 # Waits (up to about 10 s) until the window shows the title: the 1x picture enlarged four
 # times. The first frame comes some time after the window has its size.
 wait_for_title() {
-    local differing=
-    for _ in $(seq 50); do
-        shoot
-        differing=$("$PYTHON" "$COMPARE_565" "$WORK/ref4.png" "$WORK/shot.png") || true
-        [ "$differing" = 0 ] && return 0
-        sleep 0.1
-    done
-    fail "$1: the title at 4 differs from the 1x picture enlarged in $differing pixels"
+    wait_for_picture shoot "$WORK/shot.png" "$WORK/ref4.png" "$1: the title at 4"
 }
 
 # True when every pixel of $WORK/shot.png repeats through its block of $1 x $1.

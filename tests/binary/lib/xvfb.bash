@@ -26,3 +26,18 @@ wait_for_window_manager() {
     done
     fail "the window manager did not take the screen"
 }
+
+# Waits (up to about 10 s) until the picture that command $1 writes to file $2 matches the
+# reference $3 at 16-bit precision (lib/compare_565.py); $4 says what was awaited in the
+# failure. The game's first frame in a new window or mode comes some time after it has
+# its size.
+wait_for_picture() {
+    local differing=
+    for _ in $(seq 50); do
+        $1
+        differing=$("$PYTHON" "$(dirname "${BASH_SOURCE[0]}")/compare_565.py" "$3" "$2") || true
+        [ "$differing" = 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$4 differs from the 1x picture enlarged in $differing pixels"
+}
