@@ -23,6 +23,15 @@ checker=valgrind
 ldd "$GAME" | grep -q libasan && checker=asan
 [ $checker = asan ] || command -v valgrind >/dev/null ||
     fail "valgrind is not installed (scripts/setup.sh test)"
+# setarch -R sets ADDR_NO_RANDOMIZE (0x0040000) in the personality, which exec keeps;
+# the check makes sure the kernel honours it here before the game relies on it.
+fixed_layout=(setarch "$(uname -m)" -R)
+if [ $checker = asan ]; then
+    personality=$("${fixed_layout[@]}" cat /proc/self/personality) ||
+        fail "setarch cannot turn address-space randomisation off"
+    (((16#$personality & 16#0040000) != 0)) ||
+        fail "the personality $personality does not turn address-space randomisation off"
+fi
 
 XVFB_PID=
 game_pid=
@@ -73,12 +82,15 @@ start_game() {
     if [ $checker = asan ]; then
         # The runtime must be the first library loaded, so it is preloaded ahead of the
         # spy; malloc stacks are unwound in full so that the suppressions see them.
+        # The game runs without address-space randomisation whoever starts this test (a
+        # random layout can put a mapping where the shadow memory must go, and the runtime
+        # aborts before main); env sets the preload for the game alone, not for setarch.
         local runtime
         runtime=$(ldd "$GAME" | awk '/libasan/ { print $3 }')
         ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_leaks=1:exitcode=99 \
             UBSAN_OPTIONS=print_stacktrace=1:exitcode=98 \
             LSAN_OPTIONS=suppressions="$HERE/lsan.supp":exitcode=97 \
-            LD_PRELOAD="$runtime $SPY" "$GAME" >"$WORK/out.txt" 2>&1 &
+            "${fixed_layout[@]}" env LD_PRELOAD="$runtime $SPY" "$GAME" >"$WORK/out.txt" 2>&1 &
     else
         LD_PRELOAD="$SPY" valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
             --leak-check=full --show-leak-kinds=definite,indirect,possible \
