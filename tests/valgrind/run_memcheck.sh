@@ -101,14 +101,32 @@ start_game() {
     game_pid=$!
 }
 
+# True when the sanitizer runtime refused to start, before the game's own code ran: now
+# and then (about once in a few dozen runs of the test command here, never in thousands
+# of direct launches) it finds a mapping where its shadow memory must go, even with a
+# fixed layout.
+runtime_refused_to_start() {
+    [ $checker = asan ] && grep -q 'Shadow memory range interleaves with an existing memory mapping' "$WORK/out.txt"
+}
+
 started=$SECONDS
 start_game
 window=
+runtime_starts=1
 for _ in $(seq 600); do
     window=$(xdotool search --name '^Quenvarix$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null ||
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        # Guard: a start the sanitizer runtime refused is not the game's fault; it is
+        # started once more, and only then (any other early end fails at once).
+        if [ $runtime_starts = 1 ] && runtime_refused_to_start; then
+            echo "the sanitizer runtime refused to start (shadow memory); starting once more"
+            runtime_starts=2
+            start_game
+            continue
+        fi
         fail "the game ended early: $(cat "$WORK/out.txt" "$WORK/valgrind.log" 2>/dev/null)"
+    fi
     sleep 0.1
 done
 [ -n "$window" ] || fail "no game window within 60 s: $(tail -20 "$WORK/valgrind.log")"
