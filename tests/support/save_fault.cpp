@@ -1,5 +1,5 @@
 // Preloaded into the real binary by the save tests; QUENVARIX_SAVE_FAULT chooses:
-//   "steps" every step that changes something in the settings file's directory (open for
+//   "steps" every step that changes something in a watched directory (open for
 //           writing or creation, mkstemp, write, fsync, flock, close, rename, and the
 //           directory's own open, fsync and close) is two numbered points, one before
 //           it and one after it, each logged to QUENVARIX_SAVE_LOG as
@@ -10,10 +10,15 @@
 //           moment often lands inside the save;
 //   "full"  every write to a regular file other than the standard streams fails with
 //           ENOSPC, as on a full disk.
+// The watched directories are the settings file's and the recordings' ("Quenvarix-replays"
+// beside the settings file, watched once it exists); a file in the latter is logged as
+// "Quenvarix-replays/NAME". The saved files are the settings file and the recordings
+// (the files ending in ".qvr" in the recordings' directory).
 // In "steps" and "slow" the order of the save is checked too, and a fault is logged as a
-// line beginning with "FAULT": the settings file truncated or written to (a save in
-// place), or a file renamed over it that was not created in its directory by this
-// process, or not fsynced after its last write.
+// line beginning with "FAULT": a saved file truncated or written to (a save in place),
+// or a file renamed over it that was not created in its directory by this process, or
+// not fsynced after its last write. A recording renamed over another (an entry pushed
+// down the table takes its recording along) is no new file and is not checked.
 // QUENVARIX_SAVE_FILE names the settings file (default "Quenvarix.his" in the current
 // directory); its temporary file is whichever file created beside it is renamed over it.
 #include <cerrno>
@@ -132,17 +137,57 @@ const SettingsPlace& SettingsDirectory() {
     return Place;
 }
 
+constexpr const char* ReplayDirectoryName = "Quenvarix-replays";
+
+// The recordings' directory beside the settings file; looked for again until it exists,
+// since the game makes it at its first kept recording.
+struct DirectoryPlace {
+    bool Known;
+    dev_t Device;
+    ino_t Inode;
+};
+DirectoryPlace ReplayPlace;
+
+const DirectoryPlace& ReplayDirectory() {
+    if (!ReplayPlace.Known) {
+        const char* file = std::getenv("QUENVARIX_SAVE_FILE");
+        file = file ? file : "Quenvarix.his";
+        const char* slash = std::strrchr(file, '/');
+        char directory[4096];
+        std::snprintf(directory, sizeof directory, "%.*s%s",
+                      static_cast<int>(slash ? slash - file + 1 : 0), file, ReplayDirectoryName);
+        struct stat info;
+        if (stat(directory, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ReplayPlace = {true, info.st_dev, info.st_ino};
+        }
+    }
+    return ReplayPlace;
+}
+
 bool IsSettingsDirectory(const struct stat& info) {
     const SettingsPlace& place = SettingsDirectory();
     return place.Known && S_ISDIR(info.st_mode) && info.st_dev == place.Device &&
            info.st_ino == place.Inode;
 }
 
-// The name within the settings directory of `path` (taken relative to `dirFd`), or
-// nullptr when the path lies elsewhere.
-const char* NameInSettingsDirectory(int dirFd, const char* path) {
+bool IsReplayDirectory(const struct stat& info) {
+    const DirectoryPlace& place = ReplayDirectory();
+    return place.Known && S_ISDIR(info.st_mode) && info.st_dev == place.Device &&
+           info.st_ino == place.Inode;
+}
+
+// The name shown for directory `info` when watched ("." or the recordings' directory), or
+// nullptr.
+const char* WatchedDirectoryName(const struct stat& info) {
+    return IsSettingsDirectory(info) ? "." : IsReplayDirectory(info) ? ReplayDirectoryName
+                                                                      : nullptr;
+}
+
+// Whether `path` (taken relative to `dirFd`) lies in a watched directory; its name there
+// goes to `out`, prefixed with "Quenvarix-replays/" in the recordings' directory.
+bool NameInWatchedDirectory(int dirFd, const char* path, char* out) {
     if (!path) {
-        return nullptr;
+        return false;
     }
     const char* slash = std::strrchr(path, '/');
     char directory[4096] = ".";
@@ -151,15 +196,44 @@ const char* NameInSettingsDirectory(int dirFd, const char* path) {
                       static_cast<int>(slash == path ? 1 : slash - path), path);
     }
     struct stat info;
-    if (fstatat(dirFd, directory, &info, 0) != 0 || !IsSettingsDirectory(info)) {
-        return nullptr;
+    if (fstatat(dirFd, directory, &info, 0) != 0) {
+        return false;
     }
-    return slash ? slash + 1 : path;
+    const char* base = slash ? slash + 1 : path;
+    if (IsSettingsDirectory(info)) {
+        std::snprintf(out, NameLength, "%s", base);
+    } else if (IsReplayDirectory(info)) {
+        std::snprintf(out, NameLength, "%s/%s", ReplayDirectoryName, base);
+    } else {
+        return false;
+    }
+    return true;
 }
 
-bool IsSettingsDirectoryPath(int dirFd, const char* path) {
+// The name shown for `path` when it is a watched directory itself, or nullptr.
+const char* WatchedDirectoryPath(int dirFd, const char* path) {
     struct stat info;
-    return path && fstatat(dirFd, path, &info, 0) == 0 && IsSettingsDirectory(info);
+    return path && fstatat(dirFd, path, &info, 0) == 0 ? WatchedDirectoryName(info) : nullptr;
+}
+
+bool EndsWith(const char* text, const char* end) {
+    size_t length = std::strlen(text), endLength = std::strlen(end);
+    return length >= endLength && std::strcmp(text + length - endLength, end) == 0;
+}
+
+// Whether `name` (as NameInWatchedDirectory gives it) is a saved file: the settings file or
+// a recording.
+bool IsSavedFile(const char* name) {
+    if (std::strcmp(name, SettingsDirectory().Name) == 0) {
+        return true;
+    }
+    size_t prefix = std::strlen(ReplayDirectoryName);
+    return std::strncmp(name, ReplayDirectoryName, prefix) == 0 && name[prefix] == '/' &&
+           EndsWith(name, ".qvr");
+}
+
+bool IsRecording(const char* name) {
+    return IsSavedFile(name) && std::strcmp(name, SettingsDirectory().Name) != 0;
 }
 
 // The files this process created (or truncated) in the settings directory, by name:
@@ -220,18 +294,18 @@ bool OpensForWriting(int flags) {
     return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
 }
 
-// An open through `real`: a step when it writes or creates a file in the settings
+// An open through `real`: a step when it writes or creates a file in a watched
 // directory, or opens that directory itself.
 template <typename Call> int WatchedOpen(int dirFd, const char* path, int flags, Call real) {
-    const char* name = Watching() ? NameInSettingsDirectory(dirFd, path) : nullptr;
-    bool isFile = name && OpensForWriting(flags);
-    bool isDirectory = !isFile && Watching() && IsSettingsDirectoryPath(dirFd, path);
-    if (!isFile && !isDirectory) {
+    char name[NameLength];
+    bool isFile = Watching() && OpensForWriting(flags) && NameInWatchedDirectory(dirFd, path, name);
+    const char* directory = !isFile && Watching() ? WatchedDirectoryPath(dirFd, path) : nullptr;
+    if (!isFile && !directory) {
         return real();
     }
-    const char* shown = isFile ? name : ".";
-    if (isFile && (flags & O_TRUNC) && std::strcmp(name, SettingsDirectory().Name) == 0) {
-        LogFault("the settings file truncated (a save in place)", name);
+    const char* shown = isFile ? name : directory;
+    if (isFile && (flags & O_TRUNC) && IsSavedFile(name)) {
+        LogFault("a saved file truncated (a save in place)", name);
     }
     BeforeStep("open", shown);
     int fd = real();
@@ -248,14 +322,15 @@ template <typename Call> int WatchedOpen(int dirFd, const char* path, int flags,
 // mkstemp and its kin through `real`: a step when the template lies in the settings
 // directory; the file it makes is a made file.
 template <typename Call> int WatchedMakeTemp(char* pattern, Call real) {
-    const char* name = Watching() ? NameInSettingsDirectory(AT_FDCWD, pattern) : nullptr;
-    if (!name) {
+    char name[NameLength];
+    if (!Watching() || !NameInWatchedDirectory(AT_FDCWD, pattern, name)) {
         return real();
     }
     BeforeStep("open", name);
     int fd = real();
     if (fd >= 0) {
-        NoteMade(name); // the template now holds the file's name
+        NameInWatchedDirectory(AT_FDCWD, pattern, name); // the name mkstemp chose
+        NoteMade(name);
         WatchFd(fd, name);
     }
     AfterStep("open", name);
@@ -276,8 +351,8 @@ template <typename Call> ssize_t WatchedWrite(int fd, Call real) {
     if (!IsWatchedFd(fd)) {
         return real();
     }
-    if (std::strcmp(FdName[fd], SettingsDirectory().Name) == 0) {
-        LogFault("a write to the settings file itself (a save in place)", FdName[fd]);
+    if (IsSavedFile(FdName[fd])) {
+        LogFault("a write to a saved file itself (a save in place)", FdName[fd]);
     }
     BeforeStep("write", FdName[fd]);
     ssize_t written = real();
@@ -300,23 +375,28 @@ template <typename Call> int WatchedSync(int fd, Call real) {
     return result;
 }
 
-// A rename through `real`: a step when its target lies in the settings directory, and
-// the check that a file renamed over the settings file is a made file, fsynced after
-// its last write.
+// A rename through `real`: a step when its target lies in a watched directory, and the
+// check that a file renamed over a saved file is a made file beside it, fsynced after its
+// last write (or, over a recording, another recording moving down).
 template <typename Call>
 int WatchedRename(int fromDirFd, const char* from, int toDirFd, const char* to, Call real) {
-    const char* toName = Watching() ? NameInSettingsDirectory(toDirFd, to) : nullptr;
-    if (!toName) {
+    char toName[NameLength];
+    if (!Watching() || !NameInWatchedDirectory(toDirFd, to, toName)) {
         return real();
     }
-    if (std::strcmp(toName, SettingsDirectory().Name) == 0) {
-        const char* fromName = NameInSettingsDirectory(fromDirFd, from);
-        const MadeFile* made = fromName ? FindMade(fromName) : nullptr;
-        if (!made) {
-            LogFault("renamed over the settings file, not a file this save created beside it",
+    char fromName[NameLength];
+    bool fromWatched = NameInWatchedDirectory(fromDirFd, from, fromName);
+    bool shift = fromWatched && IsRecording(toName) && IsRecording(fromName);
+    if (IsSavedFile(toName) && !shift) {
+        const MadeFile* made = fromWatched ? FindMade(fromName) : nullptr;
+        const char* slash = std::strrchr(toName, '/');
+        size_t directory = slash ? static_cast<size_t>(slash - toName + 1) : 0;
+        if (!made || std::strncmp(fromName, toName, directory) != 0 ||
+            std::strchr(fromName + directory, '/')) {
+            LogFault("renamed over a saved file, not a file this save created beside it",
                      from);
         } else if (made->Dirty || !made->Synced) {
-            LogFault("renamed over the settings file without an fsync after its writes", from);
+            LogFault("renamed over a saved file without an fsync after its writes", from);
         }
     }
     BeforeStep("rename", toName);
