@@ -179,8 +179,9 @@ bool IsReplayDirectory(const struct stat& info) {
 // The name shown for directory `info` when watched ("." or the recordings' directory), or
 // nullptr.
 const char* WatchedDirectoryName(const struct stat& info) {
-    return IsSettingsDirectory(info) ? "." : IsReplayDirectory(info) ? ReplayDirectoryName
-                                                                      : nullptr;
+    return IsSettingsDirectory(info) ? "."
+           : IsReplayDirectory(info) ? ReplayDirectoryName
+                                     : nullptr;
 }
 
 // Whether `path` (taken relative to `dirFd`) lies in a watched directory; its name there
@@ -393,8 +394,7 @@ int WatchedRename(int fromDirFd, const char* from, int toDirFd, const char* to, 
         size_t directory = slash ? static_cast<size_t>(slash - toName + 1) : 0;
         if (!made || std::strncmp(fromName, toName, directory) != 0 ||
             std::strchr(fromName + directory, '/')) {
-            LogFault("renamed over a saved file, not a file this save created beside it",
-                     from);
+            LogFault("renamed over a saved file, not a file this save created beside it", from);
         } else if (made->Dirty || !made->Synced) {
             LogFault("renamed over a saved file without an fsync after its writes", from);
         }
