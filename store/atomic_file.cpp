@@ -77,7 +77,7 @@ static bool WriteAll(int fd, const unsigned char* data, int length) {
 }
 
 // The rename is durable only once the directory itself is on disk.
-static void SyncDirectoryOf(const char* path) {
+void SyncDirectoryOf(const char* path) {
     char directory[PATH_MAX];
     size_t length = DirectoryLength(path);
     if (length == 0) {

@@ -20,3 +20,7 @@ int SaveFileAtomically(const char* path, const unsigned char* bytes, int size);
 int WriteTemporaryFile(const char* target, const unsigned char* bytes, int size, char* temporary,
                        size_t temporarySize);
 int ReplaceWithTemporaryFile(const char* temporary, const char* target);
+
+// Syncs the directory that holds `path`, so that a rename or a new entry in it (a file
+// or a directory just made) is on disk.
+void SyncDirectoryOf(const char* path);

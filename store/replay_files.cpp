@@ -74,7 +74,11 @@ bool KeepReplayForNewEntry(int slot, const GameRecording* recording) {
     if (!recording) {
         return true;
     }
-    if (mkdir(ReplayDirName, 0755) != 0 && errno != EEXIST) {
+    if (mkdir(ReplayDirName, 0755) == 0) {
+        // Guard: a power cut could otherwise lose the new directory, and with it the
+        // recording, while the table saved after it names the entry.
+        SyncDirectoryOf(ReplayDirName);
+    } else if (errno != EEXIST) {
         return false;
     }
     std::string bytes = EncodeGameRecording(*recording);
