@@ -40,15 +40,6 @@ find_in_shot() {
         echo "find_sprite.py failed on $WORK/shot-$shot_count.png" >&2
 }
 
-# Sets PX, PY to the pointer's position inside the game window.
-read_pointer() {
-    local X Y SCREEN WINDOW WIDTH HEIGHT
-    eval "$(xdotool getmouselocation --shell)"
-    PX=$X PY=$Y
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    PX=$((PX - X)) PY=$((PY - Y))
-}
-
 # Starts the game in $WORK/run and waits for its window and its title screen.
 start_game() {
     "$GAME" >"$WORK/out.txt" 2>&1 &

@@ -49,15 +49,6 @@ paddle_at() {
     fail "$2: the paddle is not at x $1 but at: ${found:-nowhere}"
 }
 
-# Sets PX, PY to the pointer's position inside the game window.
-read_pointer() {
-    local X Y SCREEN WINDOW WIDTH HEIGHT
-    eval "$(xdotool getmouselocation --shell)"
-    PX=$X PY=$Y
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    PX=$((PX - X)) PY=$((PY - Y))
-}
-
 start_xvfb 1920x1080x24
 make_run_dir
 cd "$WORK/run"

@@ -109,6 +109,15 @@ wait_for_geometry() {
     fail "${2:+$2: }window is $geometry, not $1"
 }
 
+# Sets PX, PY to the pointer's position inside the game window $window.
+read_pointer() {
+    local X Y SCREEN WINDOW WIDTH HEIGHT
+    eval "$(xdotool getmouselocation --shell)"
+    PX=$X PY=$Y
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    PX=$((PX - X)) PY=$((PY - Y))
+}
+
 # The window manager's close request: WM_DELETE_WINDOW sent to window $1.
 send_close_request() {
     python3 - "$1" <<'PY'
