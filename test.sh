@@ -24,13 +24,17 @@ mkdir -p "$replay_dir"
 build/tools/replay/quenvarix-replay --write "$replay_dir/tour.qvr" tools/replay/recordings/every_input.txt
 build/tools/replay/quenvarix-replay --random "$replay_dir/soak.qvr" --frames 5000 --seed 1 \
     --after tools/replay/recordings/start_game.txt
-for recording in tour soak; do
+# Plays recording $1 in both builds, every frame's figures printed to $2.BUILD.txt, and
+# requires the same output.
+replay_in_both_builds() {
     for b in build build-asan; do
         ASAN_OPTIONS=detect_leaks=0 "${fixed_layout[@]}" $b/tools/replay/quenvarix-replay \
-            --screen --check --content build/run "$replay_dir/$recording.qvr" \
-            >"$replay_dir/$recording.${b}.txt"
+            --screen --check --content build/run "$1" >"$2.$b.txt"
     done
-    cmp "$replay_dir/$recording.build.txt" "$replay_dir/$recording.build-asan.txt"
+    cmp "$2.build.txt" "$2.build-asan.txt"
+}
+for recording in tour soak; do
+    replay_in_both_builds "$replay_dir/$recording.qvr" "$replay_dir/$recording"
 done
 # A kept game recorded by each build (the game of kept_game.txt entering a table of low
 # scores) is the same file, and plays back in the other build with the same figures.
@@ -47,13 +51,8 @@ done
 cmp "$replay_dir/kept.build/Quenvarix-replays/slot-1.qvr" \
     "$replay_dir/kept.build-asan/Quenvarix-replays/slot-1.qvr"
 for recorded in build build-asan; do
-    for b in build build-asan; do
-        ASAN_OPTIONS=detect_leaks=0 "${fixed_layout[@]}" $b/tools/replay/quenvarix-replay \
-            --screen --check --content build/run "$replay_dir/kept.$recorded/Quenvarix-replays/slot-1.qvr" \
-            >"$replay_dir/kept.$recorded.played-by.$b.txt"
-    done
-    cmp "$replay_dir/kept.$recorded.played-by.build.txt" \
-        "$replay_dir/kept.$recorded.played-by.build-asan.txt"
+    replay_in_both_builds "$replay_dir/kept.$recorded/Quenvarix-replays/slot-1.qvr" \
+        "$replay_dir/kept.$recorded.played-by"
 done
 echo "replays: the normal and the sanitizer build agree"
 # A short soak under the sanitizers: demo games and random-input games, every frame
