@@ -192,6 +192,7 @@ void BounceVelocity(Ball& ball) {
 }
 
 float GrowSideways(float vx, double factor) {
+    // Guard: a stalled ball grown past the step cap would slow everything after it, then overflow.
     const float grown = static_cast<float>(static_cast<double>(vx) * factor);
     return std::fabs(grown) > LargestStep ? vx : grown;
 }

@@ -104,6 +104,7 @@ void ResetLevelPlayState() {
 
     // The demo plays without the pointer: it leaves a pointer elsewhere on the desktop
     // alone and warps it only while it is over the window.
+    // Guard: an idle demo would otherwise pull the desktop's pointer into the window.
     if (!g.DemoMode || (PlatformGetAppState() & FocusMouse)) {
         PlatformWarpMouse(static_cast<uint16_t>(g.PaddleX), PointerStartY);
     }

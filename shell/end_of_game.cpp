@@ -38,7 +38,7 @@ void EnterHighScore() {
 }
 
 void RunEndOfGame() {
-    // A game abandoned with Escape still keeps a score that enters the table.
+    // Guard: a game abandoned with Escape would throw away a score that enters the table.
     EnterHighScore();
     if (GameState.DemoMode || GameState.QuitRequested) {
         RestoreTitleFigures();
@@ -51,6 +51,7 @@ void EndProgramAfterEscape() {
         StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
     }
     EndGameRecording(); // the game ends here, before the naming
+    // Guard: Escape at the launch wait would end the program with a qualifying score unsaved.
     EnterHighScore();
     EndProgramFromPlay();
 }

@@ -49,8 +49,7 @@ static void TakeKey(InputKey key) {
         StatsDisplay = 1;
         break;
     case KeyW:
-        // The setting follows, as on the options row, so that the SCREEN MODE row and the
-        // saved file agree with the screen.
+        // Guard: a W that left the setting alone would show and save a mode not on screen.
         SwitchFullScreen();
         PlatformShowCursor(0);
         break;

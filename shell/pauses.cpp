@@ -29,6 +29,7 @@ void RunFocusPause() {
     }
     while (!(PlatformGetAppState() & FocusMouse)) {
         InputEvent event;
+        // Guard: a close or a quit signal here would be dropped and the program never end.
         if (PlatformPollEvent(&event) && event.Type == InputQuit) {
             EndProgramFromPlay();
         }
@@ -43,6 +44,7 @@ void RunKeyPause() {
     ShowPaused();
     PaceFrame();
     PauseMusic();
+    // Guard: a close or a quit signal in the pause would be dropped and the program never end.
     if (DrainEvents() || WaitForKey(KeyP)) {
         EndProgramFromPlay();
     }
