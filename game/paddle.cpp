@@ -58,8 +58,8 @@ void UseLeftButton() {
 }
 
 void ClampPaddleToWall() {
-    if (GameState.PaddleX > PaddleRightLimit() && GameState.ExitDoor == 0) {
-        GameState.PaddleX = PaddleRightLimit();
+    if (GameState.ExitDoor == 0) {
+        LimitPaddleToRightWall();
     }
 }
 

@@ -4,33 +4,13 @@
 #include "game/scroll.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
+#include "platform/fnv1a.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "store/settings.h"
 
-#include <bit>
-
 namespace {
-
-constexpr uint64_t FnvOffset = 14695981039346656037ull;
-constexpr uint64_t FnvPrime = 1099511628211ull;
-
-struct Hash {
-    uint64_t Value = FnvOffset;
-    void Byte(uint8_t b) {
-        Value ^= b;
-        Value *= FnvPrime;
-    }
-    // Little-endian whatever the host, so the figure is the same everywhere.
-    void Word(uint32_t w) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            Byte(static_cast<uint8_t>(w >> shift));
-        }
-    }
-    void Int(int32_t v) { Word(static_cast<uint32_t>(v)); }
-    void Float(float v) { Word(std::bit_cast<uint32_t>(v)); }
-};
 
 // Every field below is hashed by name; a field added to the record changes its size and
 // stops the build here until it is hashed too.
@@ -62,7 +42,7 @@ int32_t DebrisCode(const DebrisPiece& d) {
     return -1;
 }
 
-void HashGameState(Hash& h, const GameStateRecord& s) {
+void HashGameState(Fnv1a& h, const GameStateRecord& s) {
     h.Int(s.Score);
     h.Int(s.Lives);
     h.Int(s.LapCount);
@@ -139,7 +119,7 @@ void HashGameState(Hash& h, const GameStateRecord& s) {
 } // namespace
 
 uint64_t StateChecksum() {
-    Hash h;
+    Fnv1a h;
     HashGameState(h, GameState);
     for (int32_t code : BrickGrid) {
         h.Int(code);

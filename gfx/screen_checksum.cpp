@@ -1,30 +1,13 @@
 #include "gfx/screen_checksum.h"
 
 #include "gfx/screen.h"
-
-namespace {
-
-// FNV-1a, with integers little-endian whatever the host, as the state checksum takes them.
-struct Hash {
-    uint64_t Value = 14695981039346656037ull;
-    void Byte(uint8_t b) {
-        Value ^= b;
-        Value *= 1099511628211ull;
-    }
-    void Int(int32_t v) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            Byte(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
-        }
-    }
-};
-
-} // namespace
+#include "platform/fnv1a.h"
 
 uint64_t ScreenChecksum() {
     if (!Screen) {
         return 0;
     }
-    Hash h;
+    Fnv1a h;
     h.Int(Screen->w);
     h.Int(Screen->h);
     h.Int(Screen->format->BitsPerPixel);

@@ -1,5 +1,6 @@
 #include "store/recording.h"
 
+#include "platform/fnv1a.h"
 #include "platform/input_log.h"
 
 #include <cstdio>
@@ -296,11 +297,11 @@ bool WriteRecordingFile(const std::string& path, const Recording& recording, std
 // --- Version 2 ---
 
 uint64_t GameRecordingChecksum(const uint8_t* data, size_t size) {
-    uint64_t h = 14695981039346656037ull;
+    Fnv1a h;
     for (size_t i = 0; i < size; i++) {
-        h = (h ^ data[i]) * 1099511628211ull;
+        h.Byte(data[i]);
     }
-    return h;
+    return h.Value;
 }
 
 unsigned RecordingFileVersion(const uint8_t* data, size_t size) {
