@@ -1,4 +1,5 @@
 #include "platform/input_log.h"
+#include "platform/little_endian.h"
 
 InputLogState InputLog;
 
@@ -58,14 +59,6 @@ static uint8_t* Room(size_t bytes) {
     return p;
 }
 
-static uint32_t ReadLE(const uint8_t* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; i--) {
-        v = v << 8 | p[i];
-    }
-    return v;
-}
-
 static void PutLE(uint8_t* p, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; i++) {
         p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -86,7 +79,7 @@ void RecordPoll(bool got, const InputEvent& event) {
     if (!got) {
         if (InputLog.RunOpen) {
             uint8_t* count = RecordBuffer + InputLog.RunAt + 1;
-            uint32_t n = ReadLE(count, 2);
+            uint32_t n = ReadLittle(count, 2);
             if (n < 0xffff) {
                 PutLE(count, n + 1, 2);
                 return;

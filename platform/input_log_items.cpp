@@ -1,4 +1,5 @@
 #include "platform/input_log.h"
+#include "platform/little_endian.h"
 
 #include <cstdint>
 
@@ -26,14 +27,6 @@ static size_t PayloadSize(uint8_t tag) {
     }
 }
 
-static uint32_t ReadLE(const uint8_t* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; i--) {
-        v = v << 8 | p[i];
-    }
-    return v;
-}
-
 bool ReadInputLogItem(const uint8_t* data, size_t size, size_t* at, InputLogItem* item) {
     if (*at >= size) {
         return false;
@@ -48,7 +41,7 @@ bool ReadInputLogItem(const uint8_t* data, size_t size, size_t* at, InputLogItem
     item->Tag = static_cast<InputLogTag>(tag);
     switch (tag) {
     case LogEmptyPolls:
-        item->Count = ReadLE(p, 2);
+        item->Count = ReadLittle(p, 2);
         if (item->Count == 0) {
             return false;
         }
@@ -56,11 +49,11 @@ bool ReadInputLogItem(const uint8_t* data, size_t size, size_t* at, InputLogItem
     case LogEvent:
         item->Type = p[0];
         item->Button = p[1];
-        item->Key = static_cast<uint16_t>(ReadLE(p + 2, 2));
+        item->Key = static_cast<uint16_t>(ReadLittle(p + 2, 2));
         break;
     case LogMouse:
-        item->X = static_cast<int16_t>(ReadLE(p, 2));
-        item->Y = static_cast<int16_t>(ReadLE(p + 2, 2));
+        item->X = static_cast<int16_t>(ReadLittle(p, 2));
+        item->Y = static_cast<int16_t>(ReadLittle(p + 2, 2));
         item->Buttons = p[4];
         break;
     case LogFocus:
@@ -70,10 +63,10 @@ bool ReadInputLogItem(const uint8_t* data, size_t size, size_t* at, InputLogItem
         item->TicksAfter = p[0];
         break;
     case LogTicks:
-        item->TicksAfter = static_cast<int32_t>(ReadLE(p, 4));
+        item->TicksAfter = static_cast<int32_t>(ReadLittle(p, 4));
         break;
     case LogCheckpoint:
-        item->Checksum = ReadLE(p, 4) | static_cast<uint64_t>(ReadLE(p + 4, 4)) << 32;
+        item->Checksum = ReadLittle(p, 4) | static_cast<uint64_t>(ReadLittle(p + 4, 4)) << 32;
         break;
     default:
         break;

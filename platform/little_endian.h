@@ -1,4 +1,5 @@
-// Reading the little-endian fields of the file headers the game checks before loading.
+// Reading little-endian fields: of the file headers checked before loading, and of the
+// game log.
 #pragma once
 
 #include <cstdint>
