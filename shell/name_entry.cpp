@@ -1,7 +1,5 @@
 #include "shell/name_entry.h"
 
-#include <cstring>
-
 #include "game/game_state.h"
 #include "gfx/text.h"
 #include "platform/input.h"
@@ -26,20 +24,11 @@ void ResetNameEntryState() {
 }
 
 int QualifyingSlot(int32_t score) {
-    for (int i = 0; i < HighScoreCount; i++) {
-        if (score > HighScoreTable[i].Points) {
-            return i;
-        }
-    }
-    return -1;
+    return HighScoreSlot(HighScoreTable, score);
 }
 
 void InsertHighScore(int slot, int32_t score) {
-    for (int j = HighScoreCount - 1; j > slot; j--) {
-        HighScoreTable[j] = HighScoreTable[j - 1];
-    }
-    HighScoreTable[slot].Points = score;
-    std::memcpy(HighScoreTable[slot].Name, "...", 4);
+    InsertHighScoreAt(HighScoreTable, slot, {{'.', '.', '.', '\0'}, score});
 }
 
 // Guard: a window closed while naming would lose the new high score.

@@ -311,6 +311,20 @@ unsigned RecordingFileVersion(const uint8_t* data, size_t size) {
     return static_cast<unsigned>(data[4] | data[5] << 8);
 }
 
+bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, char name[4]) {
+    if (size < 20 || RecordingFileVersion(data, size) != GameRecordingVersion) {
+        return false;
+    }
+    Reader in = {data, size, 8};
+    unsigned major = in.U16();
+    unsigned minor = in.U16();
+    *points = in.I32();
+    for (int i = 0; i < 4; i++) {
+        name[i] = static_cast<char>(in.U8());
+    }
+    return major == GameVersionMajor && minor == GameVersionMinor;
+}
+
 std::string EncodeGameRecording(const GameRecording& r) {
     Writer w;
     w.Bytes.reserve(GameRecordingHeaderSize + 4 * r.StartState.size() + 4 + r.Stream.size());

@@ -142,6 +142,10 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
 // The writer's format version of a recording's bytes, 0 when they are no recording.
 unsigned RecordingFileVersion(const uint8_t* data, size_t size);
 
+// The entry a kept game's file was made with, from its first 20 bytes (no allocation):
+// false when they are not those of a kept game of this game's version.
+bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, char name[4]);
+
 bool ReadGameRecordingFile(const std::string& path, GameRecording* out, std::string* error);
 
 // The whole file into *bytes; false when it cannot be read.

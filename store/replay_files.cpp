@@ -21,16 +21,13 @@ void ReplaySlotPath(int slot, char* out, size_t size) {
     std::snprintf(out, size, "%s/slot-%d.qvr", ReplayDirName, slot + 1);
 }
 
-// The header's link to the table: the version words, the game version, points and name.
+// The header's link to the table: a kept game of this version, with the entry's points
+// and name.
 static bool HeaderMatches(const uint8_t* header, size_t size, const HighScoreEntry& entry) {
-    if (size < 20 || RecordingFileVersion(header, size) != GameRecordingVersion) {
-        return false;
-    }
-    auto u16 = [&](int at) { return static_cast<unsigned>(header[at] | header[at + 1] << 8); };
-    uint32_t points = static_cast<uint32_t>(u16(12)) | static_cast<uint32_t>(u16(14)) << 16;
-    return u16(8) == GameVersionMajor && u16(10) == GameVersionMinor &&
-           static_cast<int32_t>(points) == entry.Points &&
-           std::memcmp(header + 16, entry.Name, 4) == 0;
+    int32_t points = 0;
+    char name[4];
+    return ReadGameRecordingEntry(header, size, &points, name) && points == entry.Points &&
+           std::memcmp(name, entry.Name, 4) == 0;
 }
 
 void ScanReplaySlots() {

@@ -144,16 +144,26 @@ static bool SameTable(const HighScoreEntry* a, const HighScoreEntry* b) {
     return true;
 }
 
-// An entry goes above the first one it beats, so an equal score goes below.
-static void InsertEntry(HighScoreEntry* table, const HighScoreEntry& entry) {
+int HighScoreSlot(const HighScoreEntry* table, int32_t points) {
     for (int slot = 0; slot < HighScoreCount; slot++) {
-        if (entry.Points > table[slot].Points) {
-            for (int j = HighScoreCount - 1; j > slot; j--) {
-                table[j] = table[j - 1];
-            }
-            table[slot] = entry;
-            return;
+        if (points > table[slot].Points) {
+            return slot;
         }
+    }
+    return -1;
+}
+
+void InsertHighScoreAt(HighScoreEntry* table, int slot, const HighScoreEntry& entry) {
+    for (int j = HighScoreCount - 1; j > slot; j--) {
+        table[j] = table[j - 1];
+    }
+    table[slot] = entry;
+}
+
+static void InsertEntry(HighScoreEntry* table, const HighScoreEntry& entry) {
+    int slot = HighScoreSlot(table, entry.Points);
+    if (slot >= 0) {
+        InsertHighScoreAt(table, slot, entry);
     }
 }
 

@@ -51,3 +51,11 @@ int SaveSettings();
 // Copies an entry's name into out as a NUL-terminated string, never reading past its
 // four bytes.
 void HighScoreName(const HighScoreEntry& entry, char out[5]);
+
+// The first slot of `table` whose points `points` beats strictly, or -1 when it enters
+// nowhere: an equal score goes below.
+int HighScoreSlot(const HighScoreEntry* table, int32_t points);
+
+// Moves the entries of `table` from `slot` down one place (the last one is lost) and puts
+// `entry` at `slot`.
+void InsertHighScoreAt(HighScoreEntry* table, int slot, const HighScoreEntry& entry);
