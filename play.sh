@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Sets everything up, builds the game and its content, and starts it.
 #   ./play.sh              with sound, the window as large as fits the desktop
 #   ./play.sh --silent     without a sound device (SDL's dummy audio driver)

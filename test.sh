@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Sets everything up, builds the game, its content and its tests, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Where the game finds its music and its eleven sound effects, in the order they are
 // loaded (the order of SoundId). Plain constants, shared by the game's audio code and the
 // content generators and checks in tools/audio; the build reads the paths from this file

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // One play frame's background and brick field, at both resolutions, on the fullest level
 // (level 17) and on an empty grid (the cost of the 297 x 13 scan alone).
 #include "bench/bench_screen.h"

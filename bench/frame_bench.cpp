@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The fixed costs of the shell: painting the frame art into both buffers (start-up,
 // mode changes) and re-tinting the sheet (every level start).
 #include "bench/bench_screen.h"

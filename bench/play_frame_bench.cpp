@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The drawing of one busy play frame at both resolutions: the fullest level (level 17)
 // in the brick field, the panel's score and statistics, three balls, a falling capsule,
 // three hazards, shots in flight and a full table of debris. The scripted clock is

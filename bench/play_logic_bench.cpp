@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The game logic of a busy play frame, without its drawing: the busy frame of
 // tests/support/busy_frame.h (the fullest brick field, level 17, and every table of
 // moving objects in use) after the game's own level set-up. Each iteration starts again from the

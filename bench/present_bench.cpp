@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The present alone: the 16-bit picture converted to the display's format and enlarged,
 // at 1x, 2x and 4x for both pictures, beside a memcpy of the same number of display bytes
 // (what the present writes cannot cost less than writing them once). The formats: the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The recording step of a busy play frame: what the seam logs of the frame's reads (the
 // pointer moving, the focus, the launch and player polls, the pacer's clock read and
 // delay, the presentation) and the shell's checkpoint, whose state checksum is taken

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The cost of a save of the settings file: the lock, reading the table on disk again,
 // the merge and the temporary file with its fsyncs and rename (range(0) 1: the file on
 // disk changed, so the merge inserts this copy's entry; 0: it did not). And the header

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The cost of keeping the sheet's screen-format copy: building it when the sheet is
 // loaded, and TintSheet at a level start, which converts the copy again when the tint
 // changes (range(0) 1) and only re-stamps it when the tint stays (range(0) 0).

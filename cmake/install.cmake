@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The installed game: the binary under libexec, its content under share/quenvarix, a
 # launcher on the PATH that runs it in a per-user directory, a desktop entry, icons, the
 # AppStream metadata, the manual page, the copyright and the changelog. Installed under

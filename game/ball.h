@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Ball motion: walls, the loss of a ball, the stall nudge, the paddle bounce and the
 // periodic speed-up.
 #pragma once

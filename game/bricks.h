@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // What each brick code does when a ball or a shot hits it, and how a ball finds the
 // bricks it touches.
 #pragma once

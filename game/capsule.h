@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Capsules: release from a broken brick, the fall, the catch and the nine bonuses.
 #pragma once
 

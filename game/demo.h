@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The computer's play in a demo game: the paddle chases the lowest ball (or a low
 // capsule), releases held balls, fires the gun, and any key or click ends the demo.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The exit door at the foot of the right wall, once the exit capsule has opened it: it
 // slides open, stands open, slides shut (pushing a paddle inside it back out) and closes
 // for good, one step per frame.

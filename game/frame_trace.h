@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A record of the steps the last play frame ran, in order: a fixed array that every step
 // appends its id to, so the order of a frame can be checked without allocating.
 #pragma once

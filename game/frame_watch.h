@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A watch over every frame, for the replay tool and the tests: when switched on it takes
 // each frame's state checksum (and the screen's) into buffers reserved before the run,
 // and checks the game's invariants, keeping the first violation.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The start of a game, as the title screen hands over to a player's game or a demo.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The record of the game in progress and the play-screen globals. One game is in progress
 // at a time; the record lives for the whole run and is reset piece by piece at game start,
 // level set-up and a lost life.

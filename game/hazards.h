@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Hazards: the gate in the top wall, waves of up to three, their movement, and the
 // contacts with balls, shots and the paddle that destroy them.
 #pragma once

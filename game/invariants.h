@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The rules the game's state keeps between frames, checked after every frame by the
 // end-to-end tests and the soak runs.
 #pragma once

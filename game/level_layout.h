@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Level start: the level's bricks go into the working grid and the bricks to clear are counted.
 #pragma once
 

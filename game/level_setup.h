@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Setting up a level: the level-choice event of each set-up pass, the level's bricks and
 // scroll, and the reset of the level's play state.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The paddle: the player's steering from the mouse, the launch wait, the left button,
 // the wall clamp, and the release of balls held by the sticky paddle.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The game logic of one play frame, in its fixed order of steps; the drawing follows.
 // The pauses wait on frames, so the shell runs them between the pieces below:
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The background's scroll position within its 100 x 100 tile and its step per frame.
 #pragma once
 

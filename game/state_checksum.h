@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A fingerprint of the program's state, for replays: two runs that agree on it (and on
 // ScreenChecksum, gfx/screen_checksum.h) after every frame played the same game.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The screen the game draws on and its two modes: 320 x 240 (coarse art) or 640 x 480
 // (fine art). It is the game's own 16-bit 565 picture; the seam presents it on the display
 // (platform/display.h), enlarged to the window or to full screen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A copy of the sprite sheet in the screen's 16-bit pixel format, so that a blit copies
 // screen pixels instead of converting every sheet pixel through the palette.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Where every picture lies in the sprite sheet: the one list that the game's drawing and
 // the sheet generator in tools/sheet both use.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The window's own icon, for the task bar: the ball, as on the desktop icons.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The brick codes of BrickGrid. Resting codes stay until hit; a hit writes a flash code,
 // which counts down by one per frame (AdvanceBrickCountdowns) to the next resting code.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The 25 built-in brick layouts, drawn as text and turned into brick codes at compile time.
 //
 // Each level is 19 text rows (brick rows 0-18) of 13 characters, one per cell:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The display and the picture the game draws in. The game draws into its own 16-bit 565
 // picture (320 x 240 or 640 x 480); the display is opened in its own pixel format, as a
 // window of the picture enlarged by a whole factor, or full screen at the desktop's own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // How the picture fits the display: the whole factor of a window or of full screen, and
 // the mapping of pointer positions between display and picture pixels.
 #pragma once

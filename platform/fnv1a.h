@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // 64-bit FNV-1a, the hash of the program's fingerprints (the state, the screen, a kept
 // recording's bytes); integers and floats enter little-endian whatever the host, so a
 // figure is the same everywhere.

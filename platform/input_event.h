@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The game's own input records: the seam turns every window-system event into one of
 // these before the game sees it, so nothing above platform/ reads SDL's event types.
 #pragma once

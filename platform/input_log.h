@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The seam's log of a player's game: every value it hands the game (events and empty
 // polls, the mouse, the focus, the clock) and each presentation, in the order the game
 // asks for them, so that playing the log back gives the game exactly what it read while

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Holds every drawn frame to a 20 ms slot (50 frames per second) and sets the movement
 // scale for the next one. PaceFrame (render/pace_frame.h) then presents the frame.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The one seam between the game and the outside world's time, input and audio.
 // The game binary links the real SDL implementation (platform_sdl.cpp); tests link a
 // scripted one with a virtual clock, queued events, a settable mouse and a sound log.

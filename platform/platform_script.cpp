@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The scripted platform layer: virtual time, timelines of input and a log of the audio.
 #include "platform/display.h"
 #include "platform/input_log.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The real platform layer: straight calls into SDL and SDL_mixer, with what the game reads
 // recorded in a player's game, or handed over from a recording while one is played back.
 #include "platform/platform.h"

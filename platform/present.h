@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The present: the game's 16-bit 565 picture converted to the display's own pixel format
 // and enlarged by a whole factor in one pass. Each picture pixel is read once and its
 // factor x factor block written; the first display row of a picture row is built pixel by

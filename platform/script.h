@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Control of the scripted platform layer that tests and the replay tool link instead of
 // SDL's own time, input and audio: a virtual clock, timelines of events, mouse and focus
 // (each entry due at a virtual tick or at a frame), and a log of every audio call.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A recording's input for the scripted platform, fed one frame slot at a time: the first
 // slot by whoever starts the run, then one after every frame and one for every further
 // 20 ms that a wait goes on without a frame. After the last recorded slot the window

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Pictures kept by the scripted platform: the screen (the game's picture) as 8-bit RGB
 // rows once the chosen frames have ended, and when asked also the display the present put
 // it on (converted and enlarged), for the replay tool to save after the run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The one translation from SDL's events to the game's input records, used by the real
 // seam and by the scripted one, whose queued events are SDL events too.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Header checks of the sound files, made before a file reaches SDL_mixer: a WAV whose
 // header says 0 channels or 0 Hz sends SDL 1.2's converter into unbounded recursion, and
 // a file that fails is left silent, as a missing one is.

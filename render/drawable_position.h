@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Screen positions from the float coordinates of balls, the capsule and debris.
 //
 // A ball can drift very far from the playfield (many stall nudges or hazard rebounds);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The exit door at the foot of the right wall, at the step AdvanceExitDoor reached.
 #pragma once
 

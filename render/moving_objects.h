@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The moving objects and effects of the playfield, drawn over the brick field.
 #pragma once
 

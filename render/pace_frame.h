@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The end of every frame of the program's loops: the picture is presented, the frame
 // watch takes its figures and the seam ends the frame.
 #pragma once

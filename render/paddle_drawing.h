@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The paddle: its two halves (or its explosion) and the gun turret on it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Drawing one play frame: background, shadows, walls, bricks, moving objects, the
 // status display, and the end of the frame (pacing, presentation, full redraw). A few
 // counters of the game advance at fixed places of the sequence, each a step of game/

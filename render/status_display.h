@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The status panel's figures, the banners over the playfield, the statistics line, and
 // the end of every play frame: its presentation and the full redraw.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Pieces of the walls repainted from the frame art every play frame, so that what moving
 // things painted over them in the previous frame disappears.
 #pragma once

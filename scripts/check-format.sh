@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Fails when a C++ source of the project differs from the repository's clang-format style.
 # Another major version of clang-format formats some constructs differently, so the check
 # runs only with the one the style was set with (Debian 12's clang-format 14).

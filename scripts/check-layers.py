@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """Fails when an include in the game's source tree points up or sideways across its
 layers, when a call on time, input, audio or the display bypasses the platform seam,
 when SDL's event vocabulary is used above the seam or game/ includes an SDL header, and,

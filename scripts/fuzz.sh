@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Builds the libFuzzer targets with clang (AddressSanitizer and UBSan) in their own build
 # directory and runs each one.
 #   scripts/fuzz.sh                   one million inputs per target

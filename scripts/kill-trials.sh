@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The full run of the save's fault tests against a built tree (default build/): 200
 # trials of SIGKILL around a save, then the full-disk save, each on the classic SDL and,
 # where installed, on sdl12-compat.

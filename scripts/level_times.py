@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """Draws the autoplayer's frames per level as a bar chart (PNG) and prints the table.
 
 Input: the CSV that tests/autoplay_level_times prints (level,cleared,frames,games,

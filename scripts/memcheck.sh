@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The real binary under Valgrind's memcheck, twice side by side in windows of their own
 # under Xvfb and without any input: with the first run's defaults (320 x 240) the title
 # idles into the demo, the demo plays at least 30 s, ends by itself and the title

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Makes the README's pictures from a built tree: the replay tool plays scripted sessions
 # headless and saves chosen frames, and ImageMagick scales them and joins the demo's frames
 # into an animation. Usage: scripts/readme_pictures.sh [BUILD_DIR] (default: build).

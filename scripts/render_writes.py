@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """The drawing only reads the game: no file of render/ writes GameState or another global
 of game/, levels/ or store/, or takes a reference or pointer through which it could. The
 game's counters that advance during the drawing are game/ steps that render/ calls."""

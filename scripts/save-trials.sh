@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The full run of the simultaneous-save trials against a built tree (default build/): two
 # copies of the game in one directory saving new high scores at the same moment, 200
 # times, on the classic SDL and, where installed, on sdl12-compat.

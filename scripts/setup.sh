@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Installs the Debian packages the game needs ("play") or the game and its tests need
 # ("test"), only those not installed yet.
 set -euo pipefail

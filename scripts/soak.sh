@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Soak of the whole program on the replay tool: demo games left to run from the title,
 # and games started from the title and driven by seeded random input (pointer, clicks,
 # P, Escape, focus loss, late frames; the window closed after the last frame), every

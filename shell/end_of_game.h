@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Between a game and the next title: the high-score check, naming and save, and for a
 // demo or an abandoned game the title's figures put back.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The front end: the title entry and the loop of the title, high-score, credits and
 // options screens, until a game or a demo follows. Its state: shell/front_end_state.h.
 #pragma once

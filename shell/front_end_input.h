@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The front end's input and its decisions: the frame's one event, the screen to show,
 // and what the pointer and a click do on the title and on the options screen. The
 // screens only draw what is decided here.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The front end's state: one record, drawn from by its screens and changed only by the
 // loop's entry (front_end.cpp) and by the file that reads its input and decides
 // (front_end_input.cpp).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Recording a player's game as it is played, and keeping it with the high-score entry it
 // makes. The seam logs what it hands the game; this adds the state the game starts from
 // and the state checksum of every 50th play frame.

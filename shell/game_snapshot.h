@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The state a game goes on from, as 32-bit words: the game record, the play-screen
 // globals, the scroll, the pacer, the mouse as last read and the seam's clock. A kept
 // game starts from its words when it is played back; the player's own state is kept in

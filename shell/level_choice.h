@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Setting up a level, with the level-choice screen while the cheat is armed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Quenvarix: start up, then run until the player leaves.
 #include "shell/outer_loop.h"
 #include "shell/program_exit.h"

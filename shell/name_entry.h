@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Naming a new high score: the pointer's x chooses the character and a click fixes it, or
 // a typed letter, digit or space is fixed at once; three characters or Escape end the
 // naming.

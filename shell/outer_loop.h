@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The loop that runs for the rest of the program's life after start-up: the front end,
 // a game, the end-of-game step, and again.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The two pauses of play. Both leave the pacer measuring the next frame from the end of
 // the pause, so the paused time does not speed up the game. A window-close request in
 // either pause ends the program with the settings saved, as it does in play (the close

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // One game: the level loop (set-up, with the level-choice screen), the frame loop, the
 // pauses, level completion and the restart after the last level.
 #pragma once

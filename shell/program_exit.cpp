@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 #include "shell/program_exit.h"
 
 #include "platform/input_log.h"

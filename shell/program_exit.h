@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Ending the program from inside any loop: the exception unwinds to main (or to the test
 // or replay driver), which returns the status.
 #pragma once

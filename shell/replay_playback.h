@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Playing a kept game back in the window: from the level banner to the game's end, with
 // "REPLAY" in the banner's place, through the real loops fed from the recording. The
 // player's own state, options and table are put back afterwards, whatever happened.

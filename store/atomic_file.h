@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Replacing a file so that it is always either the old file or the new one, whole.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Recordings, in two layouts (little-endian, fixed; tools/replay/README.md gives both):
 // version 1, one run of the program from start-up, made from a script: the six options,
 // the random seed and one input record per frame; version 2, one player's game as the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The kept games beside the settings file: Quenvarix-replays/slot-N.qvr holds the game
 // that made entry N (1-8) of the high-score table. The table file does not name them; a
 // recording's own header (points and name) says which entry it belongs to.

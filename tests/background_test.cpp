@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The scrolling background: scroll steps and wrap, and the tiling of the whole playfield
 // at both resolutions, read back pixel by pixel.
 #include "game/game_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared set-up of the ball and brick tests: an empty field, a 32-pixel paddle at x 100,
 // loaded (silent) effects with the effects option on, and the names of the effects played.
 #pragma once

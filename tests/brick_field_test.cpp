@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The brick field: each code's picture, the countdown of transient codes over successive
 // drawings, and the two kinds of drop shadow, read back from a real screen surface.
 #include "game/bricks.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The factor of the window and of full screen for the desktops met in practice, the
 // pointer's way between display and picture pixels, and the values QUENVARIX_SCALE takes.
 #include "platform/display_fit.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The display on SDL's dummy driver: the window at the factor QUENVARIX_SCALE asks for,
 // full screen on a desktop of known size (the picture centred at the largest factor, the
 // border black, the pointer mapped back through it), W's switch keeping the picture, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The window's close button during either pause of play: the program ends at once, the
 // settings saved first (here the music turned off on the options screen before the game).
 #include "store/settings.h"

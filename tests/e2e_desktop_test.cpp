@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // What the game does to the desktop around it: the pointer warp at a level's start and
 // the W key's full-screen toggle, replayed through the real program.
 #include "platform/script.h"

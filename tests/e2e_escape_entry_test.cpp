@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A game ended with Escape, in either form, still keeps a score that enters the table:
 // replays of whole sittings through the real program, from a table whose lower entries
 // are low enough for one brick to beat.

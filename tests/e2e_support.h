@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared by the end-to-end tests: the kept replay scripts, read from the source tree.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The end-of-game step: the high-score check, naming with the mouse, the table display,
 // the save (and a window closed on the way), and the restore after a demo or Escape.
 #include "game/game_state.h"

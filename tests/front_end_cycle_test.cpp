@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The front end's loop on the scripted clock: the idle cycle of screens and the demo,
 // the keys, the clicks and the ways the program ends from it.
 #include "game/game_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared by the front-end and end-of-game tests: a scratch run directory with the sound
 // files, a 320 x 240 test screen, a blank sheet, the default table and loaded sounds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The options screen: opening and closing it, each toggle and what it controls, the
 // screen reopened for a new mode (and a mode that cannot be set), and the save at exit.
 #include "game/game_state.h"

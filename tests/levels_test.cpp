@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/game_state.h"
 #include "game/level_layout.h"
 #include "game/scroll.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared set-up of the capsule, hazard, shot and debris tests: effects loaded and on, so
 // that every gameplay sound shows in the script's audio log, and probes for the brick
 // rules and the held-ball release, which come from other modules.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared set-up of the play-frame drawing tests: a blank sheet with a distinct colour for
 // every palette index, pictures painted into both copies of the logical art, a black
 // screen, and read-back of the palette index a logical screen pixel shows.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The moving objects of the play frame: ball frames and the power look, what the
 // game-over countdown hides, hazards and their shadows, hazard explosions under the
 // walls, score markers, debris shadows cut from the background, the capsule's rolling

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The paddle as the play frame draws it: the cut of its two halves and its shadow, the
 // recoil, the width change, the gun's mounting, the explosion with its wall covers, and
 // the exit door that opens, closes, pushes the paddle out and hides it while inside.

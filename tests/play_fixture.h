@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared set-up of the play tests: a scratch directory holding the sound files (so the
 // effects reach the sound log), the dummy screen and a blank sheet, and helpers for
 // scripted input and the frame's step record.

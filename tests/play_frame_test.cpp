@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The fixed order of a play frame's steps, what runs during the game-over countdown, and
 // where the two pauses fall in the frame.
 #include "game/debris.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Whole games through the scripted platform: the ways a game or the program ends, and the
 // demo's end with the title's figures kept for the hand-back.
 #include "game/game_state.h"

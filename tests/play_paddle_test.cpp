@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The paddle from the pointer, the exit door, the launch wait, the left button, the
 // release of held balls and the demo's steering.
 #include "game/ball.h"

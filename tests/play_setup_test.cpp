@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Game start, level set-up with the level choice, the lost life, level completion and the
 // restart after the last level.
 #include "game/demo.h"

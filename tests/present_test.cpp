@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The present: every 565 colour converted exactly as SDL's own blit converts it, for the
 // display formats met in practice, and the picture enlarged into whole blocks at its place.
 #include "platform/present.h"

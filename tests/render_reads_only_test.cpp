@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The drawing functions read the game's state and change none of it, with every counter
 // the drawing sequence advances in motion: flashing bricks, hazard explosions, score
 // markers, a closing door, a mounting gun, a changing width, an exploding paddle.

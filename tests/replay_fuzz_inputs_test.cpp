@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The replay reader fuzzer's seeds and every input it ever caught a fault with, replayed
 // through the same checks as in the fuzz target (tests/fuzz/replay_check.cpp).
 #include "tests/fuzz/replay_check.h"

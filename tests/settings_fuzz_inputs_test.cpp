@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The fuzzer's seeds and every input it ever caught a fault with, replayed through the
 // same checks as in the fuzz target (tests/fuzz/settings_check.cpp).
 #include "tests/fuzz/settings_check.h"

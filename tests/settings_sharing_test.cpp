@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The settings file shared and misplaced: two copies of the game saving into one
 // directory, files that cannot be read, a file reached through a symbolic link.
 #include "store/settings.h"

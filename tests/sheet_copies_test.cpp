@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The sheet's screen-format copy must draw exactly what the 8-bit sheet draws, and must
 // never be drawn once it no longer shows the sheet.
 #include "game/game_state.h"

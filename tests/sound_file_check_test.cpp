@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The header checks made before a sound file reaches the mixer: the generated files pass,
 // and each lie a header can tell fails.
 #include "audio/sound.h"

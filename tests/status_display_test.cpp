@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The status stage of the play frame: the panel figures and the extra life, the banners,
 // the statistics line, and the frame end with its full redraw.
 #include "game/game_state.h"

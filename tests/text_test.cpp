@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Text, numbers and buttons, checked on the pixels they put on a real screen surface:
 // marker pixels painted into a blank sheet at the source cells show where each cell lands.
 #include "gfx/sprite_sheet.h"

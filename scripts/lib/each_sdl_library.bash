@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Shared by the long trial scripts: the built tree's binary arguments, and a loop that
 # runs a command on the classic SDL and then, where installed, on sdl12-compat.
 #   source scripts/lib/each_sdl_library.bash BUILD

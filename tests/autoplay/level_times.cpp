@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Plays every level (or the levels named on the command line, 1-25) with the autoplayer
 // and prints one CSV line per level: level, cleared, frames, games, lives lost, games
 // given up.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Every level can be cleared by playing it: the autoplayer starts a player's game at the
 // level, through the level choice, and breaks every brick that must go within the budget.
 #include "game/game_state.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Odd files in the real binary's directory, on the dummy drivers: a named pipe, a directory
 # or a link in the settings file's place, a named pipe or a 4-bit image as the sheet,
 # sound files that lie in their headers or are pipes. Start-up never blocks, nothing is

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The real binary on SDL's dummy drivers opens the mode its settings choose, and a
 # window-close request (SIGTERM becomes SDL's quit event) ends it with status 0, saved.
 source "$(dirname "$0")/lib/common.bash"

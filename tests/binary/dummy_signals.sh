@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # SIGHUP, SIGINT and SIGTERM end the real binary as a closed window does, saving what it
 # saves: during name entry the new entry, in the P pause and the focus pause and on the
 # title the settings. The input driver plays a game on a virtual clock: START, the paddle

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Start-up failures of the real binary on SDL's dummy drivers: message and status 1.
 source "$(dirname "$0")/lib/common.bash"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Two copies of the real binary in one directory, started together, each reach the naming
 # screen with a new high score and save at the same moment, every step of both saves
 # slowed (save_fault.so) so that they overlap. Afterwards the file holds both entries and

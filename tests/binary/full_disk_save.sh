@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # A save on a full disk (every write to a regular file fails, save_fault.so): Escape
 # leaves the old settings file as it was, shows "SAVE ERROR" and waits for a key; the key
 # then ends the program with status 0.

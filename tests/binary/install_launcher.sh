@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The installed game as a user meets it: `cmake --install` into a prefix with a space and
 # a quote in its name, the launcher started twice from the PATH under Xvfb with a
 # per-user directory (Escape saves there; the second run reads what the first kept), the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # SIGKILL at each step of the saves that a new high score starts, in turn: the input
 # driver plays a game that scores 950 over a table of lower scores and names it (SIGTERM
 # in name entry keeps the entry so far, "A.."), so the game keeps the game's recording as

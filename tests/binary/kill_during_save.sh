@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # SIGKILL at each step of the save that Escape starts, in turn: one launch logs the
 # save's steps (save_fault.so numbers a point before and after each open, write, fsync,
 # close and rename in the settings file's directory), then one launch per point kills

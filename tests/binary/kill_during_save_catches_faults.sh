@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The checks of the kill tests catch the faults they are there for: a save without an
 # fsync of its temporary file and a save in place, each planted by save_plant.so,
 # make tests/binary/kill_during_save.sh and kill_during_recording_save.sh fail with the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The installed launcher on a machine with no sound device (no_audio_device.so makes
 # opening the mixer fail unless SDL's dummy audio driver is chosen): the game ends with
 # "Unable to open audio", and the launcher runs it again on the dummy driver, saying so in

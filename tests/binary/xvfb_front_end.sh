@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The front end of the real binary in a real X window under Xvfb, driven by xdotool:
 # the title matches, region by region, the picture the game's own code draws headless;
 # OPTIONS and the RESOLUTION row switch the window to 640 x 480 and back; closing the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Full screen on a 1920 x 1080 x 24 Xvfb with a window manager (openbox): the settings'
 # full screen shows the title at the largest factor, 4, centred at (320, 60) on black,
 # the 1x picture enlarged pixel for pixel (at its 16-bit precision), with no change of the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Play in the real binary, in a real X window under Xvfb, driven by xdotool, at 320 x 240
 # and at 640 x 480 (where the pointer's x is used unhalved): START opens a level with the
 # pointer warped to (112, 100); a left click during the launch wait sends the ball off;

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # A kept game watched again in a real X window under Xvfb: the game of the replay tool's
 # kept_game.txt enters a table of low scores and its recording is kept in the run
 # directory (made by the replay tool, on the scripted platform); in the real binary key 1

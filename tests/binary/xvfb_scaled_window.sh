@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The window enlarged to the desktop, in a real X window on a 1920 x 1080 x 24 Xvfb: 4 x
 # 320 x 240 and 2 x 640 x 480 both make a 1280 x 960 window, also after the options'
 # switch between them; the title is the game's own 1x picture enlarged four times, pixel

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The real binary in a real X window under Xvfb, driven by real input through xdotool:
 # the window opens at the size the settings choose and shows the frame art, and Escape
 # ends the program with status 0 after writing the 92-byte settings file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The replay reader's fuzz checks, shared by the fuzz target and the unit test that
 // replays its seeds and the inputs it once caught a fault with: any bytes either decode
 // to a recording that encodes back to the same bytes, or are refused with a message. Both

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // libFuzzer target for the replay tool's text scripts: any text either parses, prints back
 // as a script that parses to the same recording and prints back the same, or is refused
 // with a message.

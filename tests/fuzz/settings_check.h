@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The checks made on every settings file the fuzzer tries, shared with the unit test that
 // replays the inputs the fuzzer once caught.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // libFuzzer target: every input is written as "Quenvarix.his" in a scratch directory and
 // loaded; any failed check aborts with its reason.
 #include <cstdio>

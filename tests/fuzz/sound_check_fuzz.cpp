@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // libFuzzer targets for the sound files' header checks (built twice: QUENVARIX_FUZZ_WAV
 // picks the WAV check, else the module check). Any bytes are judged without reading past
 // them; a file judged playable has the fields the check promises.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The layering check fails on an include that points up, one that points sideways, a
 # seam call or a presentation made outside platform/, SDL's event vocabulary above the
 # seam, an SDL header in game/, a call from a lower folder to a function that only a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Counting heap allocations in the unit-test binary: every malloc, calloc, realloc and
 // aligned allocation (operator new included; in the sanitizer build through the
 // sanitizer's allocator hook) made while the count is armed and the scripted frame count

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A headless player for the scripted platform: each frame it looks at what the screen
 // shows (balls, bricks, capsule, debris) and answers with what a player has: the
 // pointer's x, the left button, and a click to launch. It never writes the game's state.

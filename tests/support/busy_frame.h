@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The busy play frame that the drawing and logic benchmarks measure and the sheet-copy
 // test draws twice: the fullest level (level 17) with every table of moving objects in
 // use, and the screen and sprite sheet to draw it on.

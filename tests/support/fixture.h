@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared test helpers: a scratch working directory, a real (dummy-driver) screen, a
 // synthetic sprite sheet and pixel read-back.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Preloaded into the real binary by its tests on SDL's dummy drivers: plays a small input
 // script and sends signals at chosen moments, on a virtual clock so that a whole game
 // passes in seconds. QUENVARIX_DRIVER holds the script, commands separated by ';':

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Preloaded into the real binary by the launcher test: a machine with no sound device.
 // Opening the mixer fails as SDL fails there, except on SDL's dummy audio driver, which
 // needs no device.

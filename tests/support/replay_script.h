@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A recording read from the replay tool's input-script text; the test fails where the
 // text does not parse.
 #pragma once

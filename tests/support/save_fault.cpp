@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Preloaded into the real binary by the save tests; QUENVARIX_SAVE_FAULT chooses:
 //   "steps" every step that changes something in a watched directory (open for
 //           writing or creation, mkstemp, write, fsync, flock, close, rename, and the

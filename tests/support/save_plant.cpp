@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Planted faults for the save tests, preloaded ahead of save_fault.so to prove that its
 // checks catch them; QUENVARIX_SAVE_PLANT chooses:
 //   "skip-fsync" fsync and fdatasync succeed without doing anything, as in a save that

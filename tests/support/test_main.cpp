@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Test entry point: every test draws on SDL's dummy video driver, never a real window,
 // and starts from the program-start state with a fresh script.
 #include "game/frame_watch.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Makes the reference picture of the title screen for the Xvfb test: the game's own
 // start-up and front end on SDL's dummy driver, through the scripted platform, in the
 // current directory; the mouse rests on the left wall. Writes the screen as a BMP after

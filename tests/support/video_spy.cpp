@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Preloaded into the real binary by its tests: logs every video-mode request and every
 // full-screen toggle to the file named by QUENVARIX_VIDEO_LOG, then calls SDL's own.
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Preloaded into the real binary by the memory check: counts the frames it presents and
 // notes every change of the mouse cursor's visibility, which tells the front end (cursor
 // shown every frame) from a game (cursor hidden when it starts). Lines go to the file

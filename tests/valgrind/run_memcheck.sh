@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The real binary under a memory checker in a real X window under Xvfb, with no input
 # at all: the title idles until the demo starts, the demo plays for the given number of
 # seconds (and, with "back", until it has ended and the title is shown again), then the

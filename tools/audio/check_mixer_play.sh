@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Plays the module through SDL_mixer (libmikmod) into SDL's disk audio writer and checks
 # that what comes out is music, not silence.
 set -u

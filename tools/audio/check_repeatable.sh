@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Runs both generators twice and expects byte-identical files.
 set -u
 make_sounds=$1 make_tune=$2

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Checks every sound effect with sox: 16-bit PCM WAV at 22050 Hz, short enough for its
 # event, and peak-normalised (loud, but not past full scale).
 #   check_sounds.sh RUN_DIR audio/sound_names.h

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Checks the music module with openmpt123, a player independent of the game's mixer: a
 # four-channel "M.K." module of at least 60 s whose every stretch of the song is audible.
 set -u

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Short impact sounds built from decaying partials and noise clicks.
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Writes the game's eleven sound effects under the run directory given on the command
 // line, at the paths the game loads them from (data/sounds/NAME.wav).
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Writes the game's music module to the path given on the command line.
 #include <cstdio>
 #include <fstream>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Loads the module and every effect through SDL_mixer, the way the game does, and fails
 // when any of them does not load. Arguments: the directory that holds "data/", and
 // optionally how many milliseconds of music to play before stopping.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A four-channel ProTracker module ("M.K.", 31 samples) and its byte encoding.
 #pragma once
 

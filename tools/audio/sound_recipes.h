@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The recipes of the game's eleven sound effects, each returned as mono samples in [-1, 1]
 // at EffectRate, peak-normalised.
 #pragma once

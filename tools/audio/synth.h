@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Small building blocks for synthesizing sounds: noise, filters, envelopes, levels.
 #pragma once
 

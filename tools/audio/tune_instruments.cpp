@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Instruments are built additively from whole cycles, so every loop joins without a click and
 // every note table pitch plays in tune with the others.
 #include "tune_instruments.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // "Brickfire": A minor, 128 beats a minute (speed 6, tempo 128), four bars to a pattern.
 // Intro, verse, second verse, chorus twice, a half-time bridge, the verses and choruses
 // again and an outro that leads back into the intro when the module loops.

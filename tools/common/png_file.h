@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Writes PNG files for the content tools through libpng: 8-bit RGB or RGBA, with no
 // time stamp or other varying chunk, so the same pixels always give the same file.
 #pragma once

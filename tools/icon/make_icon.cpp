@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Cuts the ball out of the sprite sheet's fine copy and writes it as a square RGBA PNG,
 // every sheet pixel enlarged to scale x scale; the colour key becomes transparent.
 //   make_icon quenvarix.dat icon.png scale

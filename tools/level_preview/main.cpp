@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Renders one level's opening picture to a PNG with the game's own drawing code:
 //   level_preview LEVEL(1-25) RESOLUTION(320|640) OUTPUT.png [SHEET]
 // The sheet defaults to "quenvarix.dat" in the current directory.

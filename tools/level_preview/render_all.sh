@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Renders every level at 640 x 480 into docs/levels/level-NN.png.
 #   render_all.sh BUILD_DIR [OUTPUT_DIR]
 # BUILD_DIR holds tools/level_preview/level_preview and run/quenvarix.dat.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # The replay tool as a user meets it: the kept scripts compile, replay the same twice and
 # keep every invariant; a recording dumps back to a script that makes the same bytes; a
 # long random soak keeps every invariant; a kept game replays; a file from a newer format

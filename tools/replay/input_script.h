@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Making recordings: from a small text script, and from a seeded random input generator
 // for soak runs; and back from a recording to the text that makes it.
 #pragma once

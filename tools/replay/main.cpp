@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // quenvarix-replay: replays recordings headless and prints what they produce, and makes
 // recordings from text scripts or random input. The flags are in README.md.
 #include "store/recording.h"

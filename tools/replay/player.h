@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Replays a recording through the real program, headless: start-up, then the outer loop,
 // on the scripted platform and SDL's dummy drivers, with the recording's input fed frame
 // by frame and a window-close request after its last frame.

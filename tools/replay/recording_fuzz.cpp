@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // libFuzzer target for the replay file reader: the checks of tests/fuzz/replay_check.h,
 // and nothing crashes or allocates without bound.
 #include "tests/fuzz/replay_check.h"

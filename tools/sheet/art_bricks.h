@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Brick pictures: eight plain colours, the pulsing bomb, tough, solid and armoured
 // bricks, the flash countdown, the animated one-way bricks and their own shadows.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // 8-bit palettized BMP files (the sprite sheet) read and written through SDL, the same
 // loader the game uses.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 #include "tools/sheet/canvas.h"
 
 #include "tools/sheet/palette.h"

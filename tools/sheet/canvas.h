@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The sheet's pixels and the pens that draw logical art into its fine and coarse copies.
 #pragma once
 

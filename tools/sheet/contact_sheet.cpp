@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Renders the sheet for review: both copies enlarged, the direct-blit areas, and play
 // and title screens composed from it at both resolutions.
 // Usage: contact_sheet SHEET.bmp OUTPUT_DIRECTORY

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 #include "tools/sheet/font_data.h"
 
 // Every letter is kept distinct at this size: C and G, O and 0, I and 1, Z and 2. The diagonal

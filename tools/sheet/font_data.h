@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The hand-drawn letter shapes of the 61 glyphs, codes 32 (space) to 92 (backslash): a
 // 3 x 5 design for the small grid and a 7 x 10 one (with a descender row) for the larger
 // grids.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Glyph shapes at three sizes: the hand-drawn 3 x 5 letters, the hand-drawn 7 x 10 letters
 // and the edge-smoothing Scale2x of those (14 x 20).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Draws the whole sprite sheet and writes it as an 8-bit BMP: make_sheet OUTPUT.
 #include "tools/sheet/art_background.h"
 #include "tools/sheet/art_bricks.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // The sheet's 256 colours: material ramps, the tint ramp and the colour key.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """The review pictures (contact_sheet, level_preview) decoded by PIL, an independent reader.
 
 Usage: png_review_test.py SHEET_FILE CONTACT_SHEET_PROGRAM LEVEL_PREVIEW_PROGRAM

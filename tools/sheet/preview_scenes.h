@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Review scenes built from the sheet: a play screen, the title screen and
 // the high-score table.
 #pragma once

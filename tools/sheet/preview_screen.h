@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // A review-only copy of the game's drawing: blits from a decoded sheet onto an RGB
 // screen at either resolution, with the level tint applied, so art can be judged in place.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Shared lighting rules: one light from the top left, bevelled edges, round bodies.
 #pragma once
 

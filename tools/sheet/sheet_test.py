@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """Content tests of the generated sprite sheet, read back with an independent decoder (PIL).
 
 Usage: sheet_test.py SHEET_FILE MAKE_SHEET_PROGRAM

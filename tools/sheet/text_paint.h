@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 the Quenvarix developers
 // Writes text into the sheet with the glyph shapes, in the styles the art needs.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Shared by the binary tests: arguments, a scratch run directory, and checks.
 set -euo pipefail
 GAME=$1

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """Counts the pixels in which two pictures of the same size differ at the game's 16-bit
 precision (5 bits of red, 6 of green, 5 of blue), whatever way each was widened to 24
 bits (SDL 1.2 shifts the bits up, SDL 2 also fills the low bits).

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 """Finds where pictures of the sprite sheet appear in a screenshot of the game.
 
 usage: find_sprite.py SCREENSHOT SHEET SCALE AREA PICTURE [PICTURE ...]

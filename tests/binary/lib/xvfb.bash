@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # Shared by the binary tests that need a real X server (started by common.bash's
 # start_xvfb): at the end the server and any game left running in GAME_PID are stopped;
 # the game's window, keys and the window manager.

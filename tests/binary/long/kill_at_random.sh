@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 the Quenvarix developers
 # SIGKILL at random moments around the save that Escape starts: afterwards
 # "Quenvarix.his" is always the old file or the new one, whole (92 bytes), never missing,
 # short or a mixture. Every other trial slows each step of the save (save_fault.so) and
