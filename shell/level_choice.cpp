@@ -12,8 +12,8 @@
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
-#include "render/pace_frame.h"
 #include "render/status_display.h"
+#include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 
 static void Blit(const SheetRect& r) {

@@ -3,12 +3,13 @@
 #include "shell/name_entry.h"
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "render/background.h"
-#include "render/pace_frame.h"
 #include "shell/game_recording.h"
+#include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
@@ -55,7 +56,7 @@ static void DrawNamingFrame() {
     char name[5];
     HighScoreName(HighScoreTable[EntrySlot], name);
     DrawText(name, 110, 160);
-    FrameCounter += 1;
+    AdvanceFrameCounter();
     if ((FrameCounter / 25) % 2 == 1) {
         DrawText("-", 110 + 8 * EntryCursor, 168); // blinks 25 frames on, 25 off
     }
