@@ -13,6 +13,7 @@ constexpr int BallRightLimit = PlayRight - 8; // its right edge is then past the
 constexpr int BallTopLimit = PlayTop;
 constexpr int BallBottomLimit = 232;
 
+#ifndef QUENVARIX_DRAWING
 // Moves every ball in turn and, for each, runs its brick and hazard tests before the next
 // ball moves. A ball lost while others remain is removed and the later ones move down.
 void UpdateBalls();
@@ -34,3 +35,4 @@ float GrowSideways(float vx, double factor);
 // Once per frame, right after FrameCounter is incremented: +0.1 every 400 - 10 *
 // LevelIndex frames while BallSpeed is below 3.0.
 void SpeedUpBalls();
+#endif

@@ -26,6 +26,7 @@ enum PlayAction {
     PlayEscapeEndProgram,
 };
 
+#ifndef QUENVARIX_DRAWING
 // Steps up to the player's button, and the test for the focus pause. Returns
 // PlayEndProgram, PlayEscapeEndProgram, PlayCountdown, PlayFocusPause (a player's game only) or
 // PlayContinue.
@@ -42,3 +43,4 @@ void RunPlayFrameSteps();
 
 // The falling debris moves, also during the game-over countdown.
 void EndPlayFrameLogic();
+#endif

@@ -2,6 +2,8 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/scroll.h"
 
+#include "store/settings.h"
+
 int32_t writable::ScrollX = 0;
 int32_t writable::ScrollY = 0;
 int32_t writable::ScrollStepX = 1;
@@ -15,6 +17,12 @@ void AdvanceScroll() {
     ScrollY += ScrollStepY;
     if (ScrollY == TileSize) {
         ScrollY = 0;
+    }
+}
+
+void ScrollBackground() {
+    if (GameSettings.Scrolling) {
+        AdvanceScroll();
     }
 }
 

@@ -16,8 +16,14 @@ QUENVARIX_GAME_GLOBAL(int32_t, ScrollY); // 0-99
 QUENVARIX_GAME_GLOBAL(int32_t, ScrollStepX);
 QUENVARIX_GAME_GLOBAL(int32_t, ScrollStepY);
 
+#ifndef QUENVARIX_DRAWING
 // Offsets 0, steps 1 and 1: the title screen's drift.
 void ResetScroll();
 
 // Moves the offsets on by one step each, wrapping at the tile size.
 void AdvanceScroll();
+
+// Before every painting of the background: the scroll moves on one step while the
+// scrolling option is on.
+void ScrollBackground();
+#endif

@@ -48,6 +48,7 @@ void EnterTitle() {
 
 void RunFrontEndFrame() {
     TakeFrontEndInput();
+    ScrollBackground();
     DrawBackground();
     PlatformShowCursor(1);
     ChooseFrontScreen();

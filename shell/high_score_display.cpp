@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/program_steps.h"
+#include "game/scroll.h"
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"
@@ -23,6 +24,7 @@ void RunHighScoreDisplay() {
             }
         }
         AdvanceFrameCounter();
+        ScrollBackground();
         DrawBackground();
         DrawHighScoreTable();
         PaceFrame();

@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/program_steps.h"
+#include "game/scroll.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -50,6 +51,7 @@ static char CharacterUnderSelection() {
 }
 
 static void DrawNamingFrame() {
+    ScrollBackground();
     DrawBackground();
     DrawText("HIGH SCORE!!!", 70, 110);
     DrawText("ENTER YOUR NAME", 60, 140);

@@ -16,6 +16,7 @@
 #include "game/paddle.h"
 #include "game/play_frame.h"
 #include "game/program_steps.h"
+#include "game/scroll.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -68,6 +69,7 @@ void RunPlayFrame() {
 // The drawing reads the game's state only; the game's counters that advance at fixed
 // places of the sequence are its own steps, called at those places.
 void DrawPlayFrameContents() {
+    ScrollBackground();
     DrawBackground();
     DrawCapsuleShadow();
     SettlePaddleDip();
@@ -103,6 +105,14 @@ void DrawPlayFrameContents() {
     AwardExtraLife();
     DrawStatus();
     ClearFigureChanges();
+}
+
+void RefreshBackground() {
+    ScrollBackground();
+    DrawBackground();
+    PlatformFlip();
+    ScrollBackground();
+    DrawBackground();
 }
 
 void EndPlayFrame() {

@@ -24,6 +24,9 @@ void DrawPlayFrame();
 // stage, with the counters advanced, but not yet paced or presented.
 void DrawPlayFrameContents();
 
+// Paints the background into both display buffers (the scroll moves twice).
+void RefreshBackground();
+
 // Paces and presents the frame; after a game start or an exit through the door, paints
 // the background and the right wall into both buffers and tints the sheet again.
 void EndPlayFrame();
