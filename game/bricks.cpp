@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/bricks.h"
 
-#include "game/ball.h"
+#include "game/ball_step.h"
 #include "game/capsule.h"
 #include "game/debris.h"
 #include "game/sound_effects.h"
