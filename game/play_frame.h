@@ -12,6 +12,13 @@
 //   EndPlayFrameLogic     the debris falls
 //
 // During the game-over countdown only BeginPlayFrame and EndPlayFrameLogic run.
+//
+// RunPlayFrame (shell/play_loop.cpp) runs these in turn, then the drawing, which calls the
+// game's counters at their places between render/'s drawings: SettlePaddleDip,
+// AdvanceBrickCountdowns, AdvanceFrameCounter, SpeedUpBalls, AdvanceHazardExplosions,
+// AdvanceScoreMarkers, AdvanceExitDoor, LimitExplodingPaddle, AdvancePaddleCounters,
+// RunPowerBallTime, AwardExtraLife and ClearFigureChanges; the frame end takes the pacer's
+// SetSpeedFactor and, after a full redraw, ClearFullRedraw.
 #pragma once
 
 // What the shell's play loop must do next in the frame.
