@@ -5,7 +5,8 @@
 layers, when a call on time, input, audio or the display bypasses the platform seam,
 when SDL's event vocabulary is used above the seam or game/ includes an SDL header, when
 the includes close a circle (between the files of one folder too: a unit is a .cpp with
-its .h), when render/ or shell/ reaches the game's state around its const view, and,
+its .h), when render/ or shell/ reaches the game's state around its const view, when
+render/ calls the seam (presenting, pacing and input belong to the loops), and,
 given the build's object files, when a lower folder calls a function that only a higher
 folder (or tools/) defines.
 
@@ -31,6 +32,8 @@ SDL_EVENTS = re.compile(r"\b(SDL_Event|SDL_KEY(?:DOWN|UP)|SDL_MOUSE[A-Z]+|SDL_AC
                         r"SDL_QUIT|SDLK_\w+|SDL_APP\w+|SDL_BUTTON\w*|keysym)\b")
 SDL_INCLUDE = re.compile(r"^\s*#\s*include\s*<(SDL[^>]*)>", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# The seam's own functions (platform/platform.h).
+SEAM_FUNCTION = re.compile(r"\b(Platform\w+)\s*\(")
 # The ways around the const view of the game's state that the compiler lets through.
 AROUND_CONST_VIEW = re.compile(r"\b(writable::|const_cast\b)")
 
@@ -62,6 +65,10 @@ def check_sources(root):
             if folder == "game":
                 for header in sdl_headers_reached(root, name):
                     faults.append(f"{name}: reaches <{header}>; game/ uses no SDL type")
+            if folder == "render":
+                for call in sorted(set(SEAM_FUNCTION.findall(code))):
+                    faults.append(f"{name}: calls {call}; the drawing neither presents, "
+                                  f"waits nor takes input")
             if folder in ("render", "shell"):
                 for word in sorted(set(AROUND_CONST_VIEW.findall(code))):
                     faults.append(f"{name}: uses {word.rstrip(':')}, around the const view "

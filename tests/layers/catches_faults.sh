@@ -4,9 +4,10 @@
 # The layering check fails on an include that points up, one that points sideways,
 # includes that close a circle (inside one folder too), a seam call or a presentation made
 # outside platform/, SDL's event vocabulary above the seam, an SDL header in game/, a way
-# around the const view of the game's state in render/ or shell/, and a call from a lower
-# folder to a function that only a higher folder or tools/ defines; it passes on the tree as
-# it is. (A write to the game's state from render/ or shell/ does not compile: read_only.sh.)
+# around the const view of the game's state in render/ or shell/, a seam call from
+# render/, and a call from a lower folder to a function that only a higher folder or
+# tools/ defines; it passes on the tree as it is. (A write to the game's state from
+# render/ or shell/ does not compile: read_only.sh.)
 set -euo pipefail
 source_dir=$1
 compiler=${2:-c++}
@@ -43,6 +44,8 @@ expect_fault audio/sound.cpp '#include "store/settings.h"' "sideways from audio/
 expect_fault render/background.cpp 'static int t = SDL_GetTicks();' "SDL_GetTicks outside"
 expect_fault game/game_state.cpp 'void f() { Mix_HaltMusic(); }' "Mix_HaltMusic outside"
 expect_fault render/background.cpp 'void f() { SDL_Flip(Screen); }' "SDL_Flip outside"
+expect_fault render/background.cpp 'void f() { PlatformFlip(); }' \
+    "background.cpp: calls PlatformFlip; the drawing neither presents"
 expect_fault game/demo.cpp 'static SDL_Event pending;' "SDL_Event above the seam"
 expect_fault shell/front_end.cpp 'static int k = SDLK_q;' "SDLK_q above the seam"
 expect_fault game/demo.cpp '#include <SDL.h>' "demo.cpp: reaches <SDL.h>; game/ uses no"
