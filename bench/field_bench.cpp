@@ -4,6 +4,7 @@
 // (level 17) and on an empty grid (the cost of the 297 x 13 scan alone).
 #include "bench/bench_screen.h"
 #include "game/game_state.h"
+#include "game/scroll.h"
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
@@ -32,6 +33,7 @@ void FieldFrame(benchmark::State& state) {
         std::memset(BrickGrid, 0, sizeof BrickGrid);
     }
     for (auto _ : state) {
+        ScrollBackground();
         DrawBackground();
         DrawBrickField();
         FrameCounter++;

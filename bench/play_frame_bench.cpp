@@ -10,7 +10,7 @@
 #include "gfx/sprite_sheet.h"
 #include "levels/level_data.h"
 #include "platform/script.h"
-#include "render/play_frame_drawing.h"
+#include "shell/play_loop.h"
 #include "tests/support/busy_frame.h"
 
 #include <benchmark/benchmark.h>

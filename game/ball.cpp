@@ -8,7 +8,6 @@
 #include "game/sound_effects.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
-#include "platform/pacer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,20 +18,19 @@ constexpr float LeftLimit = BallLeftLimit;
 constexpr float RightLimit = BallRightLimit;
 constexpr float TopLimit = BallTopLimit;
 constexpr float BottomLimit = BallBottomLimit;
-constexpr float LargestStep = 8.0f;
 constexpr int StallLimit = 1000;
 constexpr float SpeedUpCap = 3.0f;
 constexpr int LastBounceZone = BounceEntries - 1;
 
 // Lowers SpeedFactor, for everything that still moves in this frame, so that this
-// velocity component moves at most LargestStep. A long frame (SpeedFactor in the
+// velocity component moves at most LargestBallStep. A long frame (SpeedFactor in the
 // hundreds after the machine slept) thus cannot carry a ball through a wall, a brick or
 // the paddle's contact band in one step.
 // Guard: both components, either sign: a fast sideways or rising ball would pass walls too.
 void LimitStep(float velocity) {
     const float size = std::fabs(velocity);
-    if (size * SpeedFactor > LargestStep) {
-        SpeedFactor = LargestStep / size;
+    if (size * SpeedFactor > LargestBallStep) {
+        SpeedFactor = LargestBallStep / size;
     }
 }
 
@@ -191,12 +189,6 @@ void BounceVelocity(Ball& ball) {
     if (ball.VY >= -0.5f) {
         ball.VY = -1.0f; // a minimum upward speed
     }
-}
-
-float GrowSideways(float vx, double factor) {
-    // Guard: a stalled ball grown past the step cap would slow everything after it, then overflow.
-    const float grown = static_cast<float>(static_cast<double>(vx) * factor);
-    return std::fabs(grown) > LargestStep ? vx : grown;
 }
 
 void SpeedUpBalls() {

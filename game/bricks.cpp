@@ -2,13 +2,12 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/bricks.h"
 
-#include "game/ball.h"
+#include "game/ball_step.h"
 #include "game/capsule.h"
 #include "game/debris.h"
 #include "game/sound_effects.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
-#include "platform/pacer.h"
 
 #include <algorithm>
 #include <cmath>

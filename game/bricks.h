@@ -22,6 +22,7 @@ struct HitList {
     BrickHit Hits[2];
 };
 
+#ifndef QUENVARIX_DRAWING
 // Finds the bricks the ball touches this frame, deflects it off them and lists them in
 // test order. A ball whose probe cells leave the grid is not tested (the list is empty).
 // Does not change BrickGrid.
@@ -43,3 +44,4 @@ void BreakBrick(int row, int column, float debrisSpeed);
 // nearer its resting code, the last flash of a tough or armoured brick becoming the plain
 // brick it ends as. Resting codes, empty cells and negative codes stay.
 void AdvanceBrickCountdowns();
+#endif

@@ -6,7 +6,6 @@
 #include "game/sound_effects.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
-#include "platform/pacer.h"
 
 #include <algorithm>
 

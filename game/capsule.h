@@ -20,6 +20,7 @@ constexpr int32_t PowerBallFrames = 750;
 constexpr int32_t WidestPaddle = 80;
 constexpr int32_t NarrowestPaddle = 16;
 
+#ifndef QUENVARIX_DRAWING
 // A ball's hit on a code 1-9 brick may release a capsule (at most one falls at a time).
 void TryReleaseCapsule(int row, int column);
 
@@ -32,3 +33,4 @@ void ApplyCapsule(int kind);
 // The power ball's time, once a frame at the end of the drawing (also while the game is
 // over): the timer runs down, and the power ball ends once it has run out.
 void RunPowerBallTime();
+#endif

@@ -5,7 +5,6 @@
 #include "game/game_state.h"
 #include "game/sound_effects.h"
 #include "levels/brick_codes.h"
-#include "platform/pacer.h"
 
 #include <algorithm>
 

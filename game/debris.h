@@ -11,6 +11,7 @@ constexpr int32_t LongestCombo = 9;
 constexpr int32_t MarkerSteps = 10; // a new score marker's MarkerStep
 constexpr int32_t DeepestDip = 25;
 
+#ifndef QUENVARIX_DRAWING
 // The piece a destroyed brick of code 1-9 lets fall: a bomb piece for the bomb brick,
 // else a brick piece of its colour.
 DebrisPiece BrickDebris(int x, float y, float vy, int32_t brickCode);
@@ -27,3 +28,4 @@ void MoveDebris();
 // The score markers count down right after they are drawn: one step on every odd frame,
 // and a marker that has shown its last glyph column expires.
 void AdvanceScoreMarkers();
+#endif

@@ -12,6 +12,8 @@ enum DemoOutcome {
     DemoQuitRequest, // the window was closed: the program ends
 };
 
+#ifndef QUENVARIX_DRAWING
 // One frame of the demo's steering, and then exactly one of: releasing held balls, firing,
 // or taking one event.
 DemoOutcome RunDemoStep();
+#endif

@@ -11,6 +11,8 @@ constexpr int32_t ExitDoorOpenedStep = 16;   // the door has slid open
 constexpr int32_t ExitDoorLastOpenStep = 99; // the last step it stands open
 constexpr int32_t ExitDoorShutStep = 115;    // the last step it slides shut
 
+#ifndef QUENVARIX_DRAWING
 // The door's step at its place in the drawing sequence: ExitDoor + 1 while it is open,
 // and 0 once it has slid shut. Returns the step reached (0 while the door is closed).
 int32_t AdvanceExitDoor();
+#endif

@@ -6,5 +6,7 @@
 constexpr int FieldOffsetMaxX = 63;
 constexpr int FieldOffsetMaxY = 47;
 
+#ifndef QUENVARIX_DRAWING
 // Moves the field's offsets one step each, reversing a step at 0 or at its axis's limit.
 void MoveBrickField();
+#endif

@@ -2,11 +2,11 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/frame_watch.h"
 
+#include "game/game_state.h"
 #include "game/invariants.h"
 #include "game/state_checksum.h"
 #include "gfx/screen_checksum.h"
 #include "platform/input_log.h"
-#include "platform/pacer.h"
 
 #include <algorithm>
 #include <cstdio>

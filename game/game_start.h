@@ -5,7 +5,9 @@
 
 constexpr int WarpCheatFirstLevel = 15;
 
+#ifndef QUENVARIX_DRAWING
 // Keeps the title's score and level for the hand-back, starts with no points and five
 // lives, and chooses the first level: a random one in a demo, 15 with the level-choice
 // cheat armed, else 0. The play screen is redrawn whole at the end of the first frame.
 void StartGame();
+#endif

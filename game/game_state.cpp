@@ -4,17 +4,18 @@
 
 #include "game/frame_trace.h"
 
-GameStateRecord GameState = {};
-int32_t LevelIndex = 0;
-int32_t BricksLeft = 0;
-int32_t FrameCounter = 0;
-int32_t FieldOffsetX = 0;
-int32_t FieldOffsetY = 0;
-int32_t FieldStepX = 1;
-int32_t FieldStepY = 1;
-int32_t FullRedraw = 0;
-int32_t StatsDisplay = 0;
-int32_t ReplayShown = 0;
+GameStateRecord writable::GameState = {};
+int32_t writable::LevelIndex = 0;
+int32_t writable::BricksLeft = 0;
+int32_t writable::FrameCounter = 0;
+int32_t writable::FieldOffsetX = 0;
+int32_t writable::FieldOffsetY = 0;
+int32_t writable::FieldStepX = 1;
+int32_t writable::FieldStepY = 1;
+int32_t writable::FullRedraw = 0;
+int32_t writable::StatsDisplay = 0;
+int32_t writable::ReplayShown = 0;
+float writable::SpeedFactor = 1.0f;
 
 void ResetProgramState() {
     GameState = {};
@@ -31,7 +32,12 @@ void ResetProgramState() {
     FullRedraw = 0;
     StatsDisplay = 0;
     ReplayShown = 0;
+    SpeedFactor = 1.0f;
     ResetFrameTrace();
+}
+
+void SetSpeedFactor(float paced) {
+    SpeedFactor = paced;
 }
 
 void AdvanceFrameCounter() {

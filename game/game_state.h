@@ -5,6 +5,8 @@
 // level set-up and a lost life.
 #pragma once
 
+#include "platform/state_access.h"
+
 #include <cstdint>
 
 constexpr int MaxBalls = 12;
@@ -117,22 +119,32 @@ struct GameStateRecord {
     int32_t CatchCombo; // 0-9
 };
 
-extern GameStateRecord GameState;
+QUENVARIX_GAME_GLOBAL(GameStateRecord, GameState);
 
-extern int32_t LevelIndex;   // 0-24
-extern int32_t BricksLeft;   // bricks still to destroy in this level
-extern int32_t FrameCounter; // play frames since the title was entered
-extern int32_t FieldOffsetX; // offset of the whole brick field (last level only)
-extern int32_t FieldOffsetY;
-extern int32_t FieldStepX; // +1 or -1 per frame on the last level
-extern int32_t FieldStepY;
-extern int32_t FullRedraw;   // the play screen is repainted whole at the end of the frame
-extern int32_t StatsDisplay; // the statistics line is shown in play (set by the d key)
-extern int32_t ReplayShown;  // a kept game is being played back: the banner says "REPLAY"
+QUENVARIX_GAME_GLOBAL(int32_t, LevelIndex);   // 0-24
+QUENVARIX_GAME_GLOBAL(int32_t, BricksLeft);   // bricks still to destroy in this level
+QUENVARIX_GAME_GLOBAL(int32_t, FrameCounter); // play frames since the title was entered
+QUENVARIX_GAME_GLOBAL(int32_t, FieldOffsetX); // offset of the whole brick field (last level only)
+QUENVARIX_GAME_GLOBAL(int32_t, FieldOffsetY);
+QUENVARIX_GAME_GLOBAL(int32_t, FieldStepX); // +1 or -1 per frame on the last level
+QUENVARIX_GAME_GLOBAL(int32_t, FieldStepY);
+QUENVARIX_GAME_GLOBAL(int32_t,
+                      FullRedraw); // the play screen is repainted whole at the end of the frame
+QUENVARIX_GAME_GLOBAL(int32_t,
+                      StatsDisplay); // the statistics line is shown in play (set by the d key)
+QUENVARIX_GAME_GLOBAL(int32_t,
+                      ReplayShown); // a kept game is being played back: the banner says "REPLAY"
+// Movement scale of this frame: the pacer's figure for it (1.0 when the game keeps up with
+// 50 frames per second), lowered by the balls' step limit for the rest of the frame.
+QUENVARIX_GAME_GLOBAL(float, SpeedFactor);
 
+#ifndef QUENVARIX_DRAWING
 // Every game global back to its value at program start: no score or lives, ball speed
-// 1.5, level 0, all tables empty.
+// 1.5, level 0, all tables empty, SpeedFactor 1.
 void ResetProgramState();
+
+// The pacer's movement scale for the frame that follows.
+void SetSpeedFactor(float paced);
 
 // Steps the drawing sequence takes at their places in every play frame:
 // one more play frame, after the brick field is drawn;
@@ -141,3 +153,4 @@ void AdvanceFrameCounter();
 void ClearFigureChanges();
 // the frame end has repainted the play screen whole.
 void ClearFullRedraw();
+#endif

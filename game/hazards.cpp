@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/hazards.h"
 
-#include "game/ball.h"
+#include "game/ball_step.h"
 #include "game/game_state.h"
 #include "game/sound_effects.h"
 #include "levels/brick_codes.h"

@@ -10,6 +10,7 @@ constexpr int32_t HazardExplosionFrames = 24;
 constexpr int32_t GateX = 112; // hazards drop in here, at the middle of the top wall
 constexpr int32_t GateOpen = 16;
 
+#ifndef QUENVARIX_DRAWING
 // Ball i against every live hazard: a touch rebounds the ball (unless PowerBall) and
 // destroys the hazard.
 void CollideBallWithHazards(int ball);
@@ -34,3 +35,4 @@ void MoveHazards();
 // The explosions held in the slots beyond the live hazards run one frame on, right after
 // they are drawn.
 void AdvanceHazardExplosions();
+#endif

@@ -3,6 +3,7 @@
 // Level start: the level's bricks go into the working grid and the bricks to clear are counted.
 #pragma once
 
+#ifndef QUENVARIX_DRAWING
 // Sets BricksLeft to the number of BrickGrid cells holding a code 1-19 or exactly 40.
 void CountBricksToClear();
 
@@ -12,3 +13,4 @@ void LoadLevelBricks(int levelIndex);
 // The whole level start: the bricks, then the level's scroll steps become the
 // background's, then the sheet takes the level's tint.
 void StartLevelLayout(int levelIndex);
+#endif

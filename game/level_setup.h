@@ -19,6 +19,7 @@ enum LevelChoiceEvent {
     LevelChoiceQuit, // the window was closed: the program ends
 };
 
+#ifndef QUENVARIX_DRAWING
 // Takes at most one pending event: Left and Right step the level within 0-24, Escape
 // disarms the cheat (the pass that follows is the last), a quit request is reported.
 LevelChoiceEvent TakeLevelChoiceEvent();
@@ -37,3 +38,4 @@ void GiveLaunchVelocity(Ball& ball);
 // shots, debris, the field offsets and the timers; pending input is dropped and the
 // pointer is moved over the paddle. StallCounter and FrameCounter keep counting.
 void ResetLevelPlayState();
+#endif

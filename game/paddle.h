@@ -12,6 +12,12 @@ constexpr int GunMountedStep = 9; // the gun shows frames 0, 0, 1, 1, 1, 2 as it
 // The right limit of the paddle's left edge at the current width: its right edge at the wall.
 int PaddleRightLimit();
 
+// The paddle takes part in the frame (drawn, and its counters run) while the game is not
+// over.
+bool PaddleInPlay();
+
+// The steps: the drawing sees none of them.
+#ifndef QUENVARIX_DRAWING
 // Before the level banner has run out the paddle stays; afterwards the pointer places it
 // within the walls (the door does not count here).
 void PreClampPaddle();
@@ -32,10 +38,6 @@ void ClampPaddleToWall();
 // The paddle's left edge at most at PaddleRightLimit(), whatever the door.
 void LimitPaddleToRightWall();
 
-// The paddle takes part in the frame (drawn, and its counters run) while the game is not
-// over.
-bool PaddleInPlay();
-
 // Before the paddle is drawn: an exploding paddle is kept left of the right wall.
 void LimitExplodingPaddle();
 
@@ -48,3 +50,4 @@ void SettlePaddleDip();
 
 // Every held ball leaves the paddle with the velocity of a paddle bounce at its X.
 void ReleaseHeldBalls();
+#endif

@@ -12,6 +12,13 @@
 //   EndPlayFrameLogic     the debris falls
 //
 // During the game-over countdown only BeginPlayFrame and EndPlayFrameLogic run.
+//
+// RunPlayFrame (shell/play_loop.cpp) runs these in turn, then the drawing, which calls the
+// game's counters at their places between render/'s drawings: SettlePaddleDip,
+// AdvanceBrickCountdowns, AdvanceFrameCounter, SpeedUpBalls, AdvanceHazardExplosions,
+// AdvanceScoreMarkers, AdvanceExitDoor, LimitExplodingPaddle, AdvancePaddleCounters,
+// RunPowerBallTime, AwardExtraLife and ClearFigureChanges; the frame end takes the pacer's
+// SetSpeedFactor and, after a full redraw, ClearFullRedraw.
 #pragma once
 
 // What the shell's play loop must do next in the frame.
@@ -26,6 +33,7 @@ enum PlayAction {
     PlayEscapeEndProgram,
 };
 
+#ifndef QUENVARIX_DRAWING
 // Steps up to the player's button, and the test for the focus pause. Returns
 // PlayEndProgram, PlayEscapeEndProgram, PlayCountdown, PlayFocusPause (a player's game only) or
 // PlayContinue.
@@ -42,3 +50,4 @@ void RunPlayFrameSteps();
 
 // The falling debris moves, also during the game-over countdown.
 void EndPlayFrameLogic();
+#endif

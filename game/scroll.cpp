@@ -2,10 +2,12 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/scroll.h"
 
-int32_t ScrollX = 0;
-int32_t ScrollY = 0;
-int32_t ScrollStepX = 1;
-int32_t ScrollStepY = 1;
+#include "store/settings.h"
+
+int32_t writable::ScrollX = 0;
+int32_t writable::ScrollY = 0;
+int32_t writable::ScrollStepX = 1;
+int32_t writable::ScrollStepY = 1;
 
 void AdvanceScroll() {
     ScrollX += ScrollStepX;
@@ -15,6 +17,12 @@ void AdvanceScroll() {
     ScrollY += ScrollStepY;
     if (ScrollY == TileSize) {
         ScrollY = 0;
+    }
+}
+
+void ScrollBackground() {
+    if (GameSettings.Scrolling) {
+        AdvanceScroll();
     }
 }
 

@@ -3,19 +3,27 @@
 // The background's scroll position within its 100 x 100 tile and its step per frame.
 #pragma once
 
+#include "platform/state_access.h"
+
 #include <cstdint>
 
 #include "gfx/sheet_layout.h"
 
 constexpr int TileSize = BackgroundTileSize; // the background tile in the sprite sheet
 
-extern int32_t ScrollX; // 0-99
-extern int32_t ScrollY; // 0-99
-extern int32_t ScrollStepX;
-extern int32_t ScrollStepY;
+QUENVARIX_GAME_GLOBAL(int32_t, ScrollX); // 0-99
+QUENVARIX_GAME_GLOBAL(int32_t, ScrollY); // 0-99
+QUENVARIX_GAME_GLOBAL(int32_t, ScrollStepX);
+QUENVARIX_GAME_GLOBAL(int32_t, ScrollStepY);
 
+#ifndef QUENVARIX_DRAWING
 // Offsets 0, steps 1 and 1: the title screen's drift.
 void ResetScroll();
 
 // Moves the offsets on by one step each, wrapping at the tile size.
 void AdvanceScroll();
+
+// Before every painting of the background: the scroll moves on one step while the
+// scrolling option is on.
+void ScrollBackground();
+#endif

@@ -8,7 +8,6 @@
 #include "game/sound_effects.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
-#include "platform/pacer.h"
 
 namespace {
 

@@ -5,4 +5,6 @@
 
 #include "audio/sound.h"
 
+#ifndef QUENVARIX_DRAWING
 void PlaySound(SoundId sound);
+#endif

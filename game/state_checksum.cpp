@@ -9,7 +9,6 @@
 #include "platform/fnv1a.h"
 #include "platform/game_random.h"
 #include "platform/input.h"
-#include "platform/pacer.h"
 #include "store/settings.h"
 
 namespace {

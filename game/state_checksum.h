@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#ifndef QUENVARIX_DRAWING
 // 64-bit FNV-1a over GameState field by field, BrickGrid, the play-screen globals, the
 // scroll state, SpeedFactor, the random seed, the mouse as last read, the options and the
 // high-score table. Floats enter by their exact bits.
 uint64_t StateChecksum();
+#endif

@@ -3,12 +3,9 @@
 #include "gfx/screen.h"
 
 #include "gfx/sheet_copies.h"
-#include "gfx/sprite_sheet.h"
+#include "gfx/surfaces.h"
 #include "gfx/window_icon.h"
 #include "platform/display.h"
-
-SDL_Surface* Screen = nullptr;
-int ScreenHiRes = 0;
 
 SDL_Surface* OpenScreen(int hiRes, int fullScreen) {
     ScreenHiRes = hiRes != 0;

@@ -7,18 +7,7 @@
 
 #include <SDL.h>
 
-extern SDL_Surface* Screen;
-
-constexpr int LogicalWidth = 320;
-constexpr int LogicalHeight = 240;
-
-// 1 while the screen is in the 640 x 480 mode, drawn from the fine copy of the art.
-extern int ScreenHiRes;
-
-// True when the fine copy of the art is in use.
-inline bool IsHiRes() {
-    return ScreenHiRes != 0;
-}
+#include "gfx/surfaces.h"
 
 // Opens the screen, 640 x 480 when hiRes is non-zero else 320 x 240, black, shown full
 // screen when fullScreen is non-zero, else in a window. Returns the new surface, or null

@@ -2,9 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "gfx/sheet_copies.h"
 
-#include "gfx/screen.h"
-#include "gfx/sprite_sheet.h"
-#include "gfx/tint.h"
+#include "gfx/surfaces.h"
 
 #include <algorithm>
 #include <cstring>

@@ -180,3 +180,7 @@ constexpr SheetRect GlyphGridArea = {320, 480, 480, 205};
 // score cell).
 constexpr SheetRect StatsSignFine = {260, 600, 14, 14};
 constexpr SheetRect StatsSignCoarse = {260, 600, 7, 7};
+
+// The palette ramp the per-level tint sets (gfx/tint.h), entries 238 to 253.
+constexpr int TintFirstEntry = 238;
+constexpr int TintEntries = 16;

@@ -12,8 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-SDL_Surface* SpriteSheet = nullptr;
-
 // Enough of a BMP file for its header's size and depth.
 constexpr size_t SheetHeaderBytes = 30;
 

@@ -5,13 +5,7 @@
 
 #include <SDL.h>
 
-#include "gfx/sheet_layout.h"
-
-extern SDL_Surface* SpriteSheet;
-
-constexpr int SheetMinWidth = SheetWidth;
-constexpr int SheetMinHeight = SheetHeight;
-constexpr Uint32 SheetColourKey = 255;
+#include "gfx/surfaces.h"
 
 // Loads the sheet from a BMP file and sets its colour key. A file that loads but is not
 // an 8-bit palettized image of at least 1440 x 720 is refused: the result is null and

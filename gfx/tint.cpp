@@ -3,7 +3,7 @@
 #include "gfx/tint.h"
 
 #include "gfx/sheet_copies.h"
-#include "gfx/sprite_sheet.h"
+#include "gfx/surfaces.h"
 
 static Uint8 TintComponent(int value, int step) {
     float scaled = static_cast<float>(value) * static_cast<float>(step + 5) / 20.0f;

@@ -3,8 +3,7 @@
 // The per-level tint of the sheet's palette ramp, entries 238 to 253.
 #pragma once
 
-constexpr int TintFirstEntry = 238;
-constexpr int TintEntries = 16;
+#include "gfx/sheet_layout.h"
 
 // Entry 238 + i gets each component times (i + 5) / 20: a quarter of the tint up to all of it.
 void TintSheet(int r, int g, int b);

@@ -3,6 +3,8 @@
 // The 25 built-in levels, the working brick grid and the paddle-bounce tables.
 #pragma once
 
+#include "platform/state_access.h"
+
 #include <cstdint>
 
 constexpr int LevelCount = 25;
@@ -25,7 +27,7 @@ struct LevelRecord {
 };
 
 extern const LevelRecord LevelTable[LevelCount];
-extern int32_t BrickGrid[GridCells];
+QUENVARIX_GAME_GLOBAL(int32_t[GridCells], BrickGrid);
 
 // Empties the working grid.
 void ClearBrickGrid();

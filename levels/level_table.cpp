@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "levels/level_data.h"
 
-int32_t BrickGrid[GridCells] = {};
+int32_t writable::BrickGrid[GridCells] = {};
 
 // Scroll steps and tint colour of each level. Built from addresses alone, so the table is
 // ready before any start-up code runs.

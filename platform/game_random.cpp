@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "platform/game_random.h"
 
-uint32_t GameRandomSeed = 1999;
+uint32_t writable::GameRandomSeed = 1999;
 
 void SeedGameRandom(uint32_t seed) {
     GameRandomSeed = seed;

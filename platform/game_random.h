@@ -3,9 +3,11 @@
 // The game's random numbers: a 32-bit linear congruential generator.
 #pragma once
 
+#include "platform/state_access.h"
+
 #include <cstdint>
 
-extern uint32_t GameRandomSeed;
+QUENVARIX_GAME_GLOBAL(uint32_t, GameRandomSeed);
 
 void SeedGameRandom(uint32_t seed);
 

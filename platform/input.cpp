@@ -4,9 +4,9 @@
 
 #include "platform/platform.h"
 
-int MouseX = 0;
-int MouseY = 0;
-int MouseButtons = 0;
+int writable::MouseX = 0;
+int writable::MouseY = 0;
+int writable::MouseButtons = 0;
 
 void ReadMouse() {
     MouseButtons = PlatformGetMouseState(&MouseX, &MouseY) & 1;

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "platform/input_event.h"
+#include "platform/state_access.h"
 
 // Last mouse position in screen pixels of the current mode, and the left button (bit 0).
-extern int MouseX;
-extern int MouseY;
-extern int MouseButtons;
+QUENVARIX_SHOWN_GLOBAL(int, MouseX);
+QUENVARIX_SHOWN_GLOBAL(int, MouseY);
+QUENVARIX_SHOWN_GLOBAL(int, MouseButtons);
 
 // Reads the mouse into MouseX, MouseY and MouseButtons.
 void ReadMouse();

@@ -4,23 +4,25 @@
 
 #include "platform/platform.h"
 
-float SpeedFactor = 1.0f;
-uint32_t LastFrameTick = 0;
+uint32_t writable::LastFrameTick = 0;
 
-void HoldFrameSlot() {
+float HoldFrameSlot() {
     uint32_t now = PlatformGetTicks();
     // Unsigned difference: correct across the 49-day wrap of the tick counter.
     uint32_t elapsed = now - LastFrameTick;
     if (elapsed <= FrameSlotMs - 1) {
         PlatformDelay(FrameSlotMs - elapsed);
         LastFrameTick += FrameSlotMs;
-        SpeedFactor = 1.0f;
-    } else if (static_cast<int32_t>(elapsed) < 0) {
-        // Guard: a clock stepped backwards would give a SpeedFactor in the millions.
-        LastFrameTick = now;
-        SpeedFactor = 1.0f;
-    } else {
-        LastFrameTick = now;
-        SpeedFactor = static_cast<float>(elapsed) / 18.0f;
+        return 1.0f;
     }
+    LastFrameTick = now;
+    if (static_cast<int32_t>(elapsed) < 0) {
+        // Guard: a clock stepped backwards would give a SpeedFactor in the millions.
+        return 1.0f;
+    }
+    return static_cast<float>(elapsed) / 18.0f;
+}
+
+void RestartFrameSlot() {
+    LastFrameTick = PlatformGetTicks();
 }

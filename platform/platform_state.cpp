@@ -8,7 +8,6 @@
 #include "platform/pacer.h"
 
 void ResetPlatformState() {
-    SpeedFactor = 1.0f;
     LastFrameTick = 0;
     MouseX = MouseY = MouseButtons = 0;
     SeedGameRandom(1999);

@@ -8,8 +8,6 @@
 #include "gfx/screen.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
-#include "platform/platform.h"
-#include "store/settings.h"
 
 namespace {
 
@@ -71,14 +69,5 @@ int BackgroundSheetX() {
 }
 
 void DrawBackground() {
-    if (GameSettings.Scrolling) {
-        AdvanceScroll();
-    }
     DrawTiling(IsHiRes() ? HighResTiling : LowResTiling);
-}
-
-void RefreshBackground() {
-    DrawBackground();
-    PlatformFlip();
-    DrawBackground();
 }

@@ -10,8 +10,6 @@
 int BackgroundSheetX();
 constexpr int PlainTileRow = BackgroundPlainRow;
 
-// Advances the scroll when the scrolling option is on, then paints the whole playfield.
+// Paints the whole playfield at the scroll's position (ScrollBackground of game/ moves it
+// before each painting).
 void DrawBackground();
-
-// Paints the background into both display buffers (the scroll moves twice).
-void RefreshBackground();

@@ -53,3 +53,11 @@ void DrawPaddle(int py) {
         DrawFrameArtPiece(ExitDoorOpen); // hides the part of the paddle inside the door
     }
 }
+
+int PaddleDrawnY() {
+    return GameState.PaddleY + GameState.PaddleDip / 4;
+}
+
+bool BallsShown() {
+    return PaddleInPlay() && GameState.PaddleExplosion == 0;
+}

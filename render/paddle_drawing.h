@@ -5,3 +5,9 @@
 
 // The paddle at height py. Called only while the game is not over.
 void DrawPaddle(int py);
+
+// Where the paddle is drawn: a quarter of its recoil lower than it stands.
+int PaddleDrawnY();
+
+// The balls and their shadows are shown with the paddle, and not while it explodes.
+bool BallsShown();

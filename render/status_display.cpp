@@ -9,9 +9,7 @@
 #include "gfx/text.h"
 #include "gfx/tint.h"
 #include "levels/level_data.h"
-#include "platform/pacer.h"
 #include "render/background.h"
-#include "render/pace_frame.h"
 
 #include <climits>
 
@@ -110,18 +108,12 @@ void DrawStatus() {
     }
 }
 
-void EndPlayFrame() {
-    PaceFrame();
-    if (FullRedraw == 0) {
-        return;
-    }
-    RefreshBackground();
-    for (int i = 0; i < 2; i++) {
-        const SheetRect& r = RightWall;
-        BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
-        PaceFrame();
-    }
+void DrawRightWallWhole() {
+    const SheetRect& r = RightWall;
+    BlitScaled(SpriteSheet, r.X, r.Y, r.W, r.H, r.X, r.Y);
+}
+
+void TintForLevel() {
     const LevelRecord& level = LevelTable[LevelIndex];
     TintSheet(level.TintR, level.TintG, level.TintB);
-    ClearFullRedraw();
 }

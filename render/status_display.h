@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
 // The status panel's figures, the banners over the playfield, the statistics line, and
-// the end of every play frame: its presentation and the full redraw.
+// the pieces of the full redraw at the end of a play frame.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@ void DrawPanelFigures();
 // before), the one banner that applies, and the statistics line.
 void DrawStatus();
 
-// Presents the frame; after a game start or an exit through the door, paints the
-// background and the right wall into both buffers and applies the level's tint again.
-void EndPlayFrame();
+// The full redraw after a game start or an exit through the door: the right wall whole,
+// into the buffer the next present shows, and the sheet tinted again in the current
+// level's colour.
+void DrawRightWallWhole();
+void TintForLevel();

@@ -3,21 +3,23 @@
 # Copyright (C) 2026-2027 the Quenvarix developers
 """Fails when an include in the game's source tree points up or sideways across its
 layers, when a call on time, input, audio or the display bypasses the platform seam,
-when SDL's event vocabulary is used above the seam or game/ includes an SDL header, and,
+when SDL's event vocabulary is used above the seam or game/ includes an SDL header, when
+the includes close a circle (between the files of one folder too: a unit is a .cpp with
+its .h), when render/ or shell/ reaches the game's state around its const view, when
+render/ calls the seam (presenting, pacing and input belong to the loops), and,
 given the build's object files, when a lower folder calls a function that only a higher
 folder (or tools/) defines.
 
 Layers, bottom to top: platform/ < gfx/ < store/, levels/, audio/ < game/ < render/ <
-shell/. A file may include its own folder and any folder of a lower layer. The drawing
-reads the game only (render_writes.py).
+shell/. A file may include its own folder and any folder of a lower layer. That the
+drawing only reads the game, and the loops change it only through its steps, the compiler
+holds (platform/state_access.h; tests/layers/read_only.sh plants the faults).
 
 usage: check-layers.py SOURCE_DIR [--objects OBJECT...]"""
 import pathlib
 import re
 import subprocess
 import sys
-
-import render_writes
 
 LAYERS = {"platform": 0, "gfx": 1, "store": 2, "levels": 2, "audio": 2, "game": 3,
           "render": 4, "shell": 5}
@@ -30,6 +32,10 @@ SDL_EVENTS = re.compile(r"\b(SDL_Event|SDL_KEY(?:DOWN|UP)|SDL_MOUSE[A-Z]+|SDL_AC
                         r"SDL_QUIT|SDLK_\w+|SDL_APP\w+|SDL_BUTTON\w*|keysym)\b")
 SDL_INCLUDE = re.compile(r"^\s*#\s*include\s*<(SDL[^>]*)>", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# The seam's own functions (platform/platform.h).
+SEAM_FUNCTION = re.compile(r"\b(Platform\w+)\s*\(")
+# The ways around the const view of the game's state that the compiler lets through.
+AROUND_CONST_VIEW = re.compile(r"\b(writable::|const_cast\b)")
 
 
 def check_sources(root):
@@ -59,6 +65,64 @@ def check_sources(root):
             if folder == "game":
                 for header in sdl_headers_reached(root, name):
                     faults.append(f"{name}: reaches <{header}>; game/ uses no SDL type")
+            if folder == "render":
+                for call in sorted(set(SEAM_FUNCTION.findall(code))):
+                    faults.append(f"{name}: calls {call}; the drawing neither presents, "
+                                  f"waits nor takes input")
+            if folder in ("render", "shell"):
+                for word in sorted(set(AROUND_CONST_VIEW.findall(code))):
+                    faults.append(f"{name}: uses {word.rstrip(':')}, around the const view "
+                                  f"of the game's state")
+    return faults
+
+
+def unit_of(name):
+    """A file's unit: its folder and name without the suffix (ball.cpp and ball.h)."""
+    return name.rsplit(".", 1)[0]
+
+
+def check_circles(root):
+    """No unit includes, directly or through others, a unit that includes it."""
+    edges = {}
+    for folder in LAYERS:
+        for path in sorted((root / folder).glob("*")):
+            if path.suffix not in (".cpp", ".h"):
+                continue
+            unit = unit_of(f"{folder}/{path.name}")
+            targets = edges.setdefault(unit, set())
+            for target in INCLUDE.findall(path.read_text()):
+                if unit_of(target) != unit and (root / target).is_file():
+                    targets.add(unit_of(target))
+    faults, done = [], set()
+    for start in sorted(edges):
+        # The shortest way back to start, breadth first, reported once per circle.
+        back = {start: None}
+        todo = [start]
+        found = None
+        while todo and not found:
+            nxt = []
+            for unit in todo:
+                for target in sorted(edges.get(unit, ())):
+                    if target == start:
+                        found = unit
+                        break
+                    if target not in back:
+                        back[target] = unit
+                        nxt.append(target)
+                if found:
+                    break
+            todo = nxt
+        if not found:
+            continue
+        circle = [found]
+        while circle[-1] != start:
+            circle.append(back[circle[-1]])
+        circle.reverse()
+        key = frozenset(circle)
+        if key in done:
+            continue
+        done.add(key)
+        faults.append("includes close a circle: " + " -> ".join(circle + [start]))
     return faults
 
 
@@ -128,12 +192,12 @@ if __name__ == "__main__":
         objects = args[at + 1:]
         args = args[:at]
     root = pathlib.Path(args[0] if args else ".")
-    faults = check_sources(root) + render_writes.check(root)
+    faults = check_sources(root) + check_circles(root)
     if objects:
         faults += check_objects(objects)
     for fault in faults:
         print(fault)
     if faults:
         sys.exit(1)
-    print("layers: every include and call points down, every seam call goes through "
-          "platform/, and SDL's events stay below the game")
+    print("layers: every include and call points down, no includes close a circle, every "
+          "seam call goes through platform/, and SDL's events stay below the game")

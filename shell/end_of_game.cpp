@@ -3,6 +3,7 @@
 #include "shell/end_of_game.h"
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "platform/input_log.h"
 #include "render/status_display.h"
 #include "shell/game_recording.h"
@@ -14,11 +15,8 @@
 
 // The score and level the title showed before a demo or an abandoned game.
 static void RestoreTitleFigures() {
-    FullRedraw = 1;
-    GameState.Score = GameState.SavedScore;
-    LevelIndex = GameState.SavedLevel;
+    RestoreTitleScore();
     DrawPanelFigures();
-    GameState.DemoMode = 0;
 }
 
 void EnterHighScore() {
@@ -34,7 +32,7 @@ void EnterHighScore() {
     SetPendingReplaySlot(EntrySlot);
     RunNameEntry();
     RunHighScoreDisplay();
-    FullRedraw = 1;
+    RequestFullRedraw();
     KeepPendingReplay();
     SaveSettingsOrShowError();
 }

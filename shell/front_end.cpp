@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/screen.h"
@@ -14,10 +15,10 @@
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"
-#include "render/pace_frame.h"
 #include "render/wall_pieces.h"
 #include "shell/front_end_input.h"
 #include "shell/options_screen.h"
+#include "shell/pace_frame.h"
 #include "shell/replay_playback.h"
 #include "shell/title_screen.h"
 
@@ -27,12 +28,7 @@ static void TintForLevel(int level) {
 }
 
 void EnterTitle() {
-    FrameCounter = 0;
-    LevelIndex = 0;
-    GameState.StallCounter = 0;
-    GameState.GameOverTimer = 0;
-    GameState.LapCount = 0;
-    GameState.WarpCheat = 0;
+    EnterTitleState();
     FrontEnd.IdleFrames = 0;
     FrontEnd.StartAnim = 0;
     FrontEnd.OkAnim = 0;
@@ -52,6 +48,7 @@ void EnterTitle() {
 
 void RunFrontEndFrame() {
     TakeFrontEndInput();
+    ScrollBackground();
     DrawBackground();
     PlatformShowCursor(1);
     ChooseFrontScreen();
@@ -75,7 +72,7 @@ void RunFrontEndFrame() {
     PaceFrame();
     if (FullRedraw) {
         TintForLevel(LevelIndex);
-        FullRedraw = 0;
+        ClearFullRedraw();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "gfx/hit_test.h"
 #include "gfx/screen.h"
 #include "platform/input.h"
@@ -45,10 +46,10 @@ static void TakeKey(InputKey key) {
     switch (key) {
     case KeyC:
         FrontEnd.StartAnim = 1;
-        GameState.WarpCheat = 1;
+        ArmWarpCheat();
         break;
     case KeyD:
-        StatsDisplay = 1;
+        ShowStatistics();
         break;
     case KeyW:
         // Guard: a W that left the setting alone would show and save a mode not on screen.
@@ -98,7 +99,7 @@ void TakeFrontEndInput() {
 void ChooseFrontScreen() {
     FrontEndRecord& f = FrontEnd;
     if (f.IdleFrames == DemoIdleFrames) {
-        GameState.DemoMode = 1;
+        ChooseDemoGame();
     }
     if (f.OptionsAnim > ChoiceFrames) {
         f.Screen = FrontOptions;

@@ -3,25 +3,28 @@
 #include "shell/high_score_display.h"
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
+#include "game/scroll.h"
 #include "platform/platform.h"
 #include "render/background.h"
 #include "render/front_end_screens.h"
-#include "render/pace_frame.h"
 #include "shell/name_entry.h"
+#include "shell/pace_frame.h"
 
 void RunHighScoreDisplay() {
-    FrameCounter = 0;
+    SetFrameCounter(0);
     while (FrameCounter < TableDisplayFrames) {
         InputEvent event;
         if (PlatformPollEvent(&event)) {
             if ((event.Type == InputKeyDown && event.Key == KeyEscape) ||
                 (event.Type == InputButtonDown && event.Button == LeftButton)) {
-                FrameCounter = TableDisplayFrames;
+                SetFrameCounter(TableDisplayFrames);
             } else if (event.Type == InputQuit) {
                 SaveAndEndProgram();
             }
         }
-        FrameCounter += 1;
+        AdvanceFrameCounter();
+        ScrollBackground();
         DrawBackground();
         DrawHighScoreTable();
         PaceFrame();

@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/level_setup.h"
+#include "game/scroll.h"
 #include "gfx/blit.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
@@ -12,8 +13,8 @@
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
-#include "render/pace_frame.h"
 #include "render/status_display.h"
+#include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 
 static void Blit(const SheetRect& r) {
@@ -34,6 +35,7 @@ static bool RunSetUpPass() {
     if (!GameState.WarpCheat) {
         return true;
     }
+    ScrollBackground();
     DrawBackground();
     DrawBrickField();
     DrawText("CHEAT - WARPING LEVEL", 32, 192);

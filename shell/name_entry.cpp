@@ -3,12 +3,14 @@
 #include "shell/name_entry.h"
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
+#include "game/scroll.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "render/background.h"
-#include "render/pace_frame.h"
 #include "shell/game_recording.h"
+#include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
 #include "store/settings.h"
@@ -49,13 +51,14 @@ static char CharacterUnderSelection() {
 }
 
 static void DrawNamingFrame() {
+    ScrollBackground();
     DrawBackground();
     DrawText("HIGH SCORE!!!", 70, 110);
     DrawText("ENTER YOUR NAME", 60, 140);
     char name[5];
     HighScoreName(HighScoreTable[EntrySlot], name);
     DrawText(name, 110, 160);
-    FrameCounter += 1;
+    AdvanceFrameCounter();
     if ((FrameCounter / 25) % 2 == 1) {
         DrawText("-", 110 + 8 * EntryCursor, 168); // blinks 25 frames on, 25 off
     }

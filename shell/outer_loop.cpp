@@ -3,6 +3,7 @@
 #include "shell/outer_loop.h"
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "platform/input.h"
 #include "shell/end_of_game.h"
 #include "shell/front_end.h"
@@ -22,7 +23,7 @@ int RunOuterLoop() {
             RunGame();
             RunEndOfGame();
             DrainEvents();
-            GameState.QuitRequested = 0;
+            ClearQuitRequest();
         }
     } catch (const ProgramExit& exit) {
         return exit.Status;

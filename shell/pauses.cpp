@@ -8,7 +8,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
-#include "render/pace_frame.h"
+#include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 
 static void ShowPaused() {
@@ -17,7 +17,7 @@ static void ShowPaused() {
 
 static void Resume() {
     ResumeMusic();
-    LastFrameTick = PlatformGetTicks();
+    RestartFrameSlot();
 }
 
 void RunFocusPause() {

@@ -3,6 +3,7 @@
 #include "shell/quit.h"
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "gfx/screen.h"
 #include "gfx/text.h"
 #include "platform/input.h"
@@ -18,6 +19,6 @@ void SaveSettingsOrShowError() {
 }
 
 void SaveSettingsOnQuit() {
-    GameState.QuitRequested = 1;
+    RequestQuit();
     SaveSettingsOrShowError();
 }

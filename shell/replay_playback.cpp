@@ -5,16 +5,17 @@
 #include <cstring>
 
 #include "game/game_state.h"
+#include "game/program_steps.h"
 #include "gfx/screen.h"
 #include "gfx/text.h"
 #include "platform/game_random.h"
 #include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
-#include "render/pace_frame.h"
 #include "render/status_display.h"
 #include "shell/game_snapshot.h"
 #include "shell/options_screen.h"
+#include "shell/pace_frame.h"
 #include "shell/play_loop.h"
 #include "shell/program_exit.h"
 #include "shell/quit.h"
@@ -83,7 +84,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     std::memcpy(HighScoreTable, recording.Table, sizeof HighScoreTable);
     SeedGameRandom(recording.Seed);
     uint32_t clock = RestoreGameSnapshot(start);
-    ReplayShown = 1;
+    ShowReplayBanner(true);
 
     ReplayOutcome outcome = ReplayWatched;
     StartInputPlayback(recording.Stream.data(), recording.Stream.size(), clock);
@@ -100,7 +101,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
                       : ReplayDiffers;
     }
     StopInputLog();
-    ReplayShown = 0;
+    ShowReplayBanner(false);
     bool closed = outcome == ReplayDiffers && ShowReplayDiffers();
 
     RestoreGameSnapshot(player.Snapshot);
@@ -108,9 +109,9 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     SeedGameRandom(player.Seed);
     GameSettings = player.Settings;
     // The pacer measures the next frame from now, as after a pause.
-    LastFrameTick = PlatformGetTicks();
+    RestartFrameSlot();
     UseResolution(GameSettings.HiRes);
-    FullRedraw = 1;
+    RequestFullRedraw();
     return closed ? ReplayClosed : outcome;
 }
 

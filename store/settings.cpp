@@ -13,8 +13,8 @@
 
 #include "store/atomic_file.h"
 
-SettingsRecord GameSettings = DefaultSettings;
-HighScoreEntry HighScoreTable[HighScoreCount] = {};
+SettingsRecord writable::GameSettings = DefaultSettings;
+HighScoreEntry writable::HighScoreTable[HighScoreCount] = {};
 
 // The table as this copy last loaded or saved it: what it added since is what differs.
 static HighScoreEntry KnownTable[HighScoreCount] = {};

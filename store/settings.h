@@ -3,6 +3,8 @@
 // The six options and the eight best scores, kept together in "Quenvarix.his".
 #pragma once
 
+#include "platform/state_access.h"
+
 #include <cstdint>
 
 // Flags: 0 off, anything else on.
@@ -25,8 +27,8 @@ constexpr int SettingsFileVersion = 96;
 constexpr int SettingsFileSize = 92;
 constexpr const char* SettingsFileName = "Quenvarix.his";
 
-extern SettingsRecord GameSettings;
-extern HighScoreEntry HighScoreTable[HighScoreCount];
+QUENVARIX_SHOWN_GLOBAL(SettingsRecord, GameSettings);
+QUENVARIX_SHOWN_GLOBAL(HighScoreEntry[HighScoreCount], HighScoreTable);
 
 // The built-in options: window, 320 x 240, effects, music, scrolling and spinning ball on.
 constexpr SettingsRecord DefaultSettings = {0, 0, 1, 1, 1, 1};

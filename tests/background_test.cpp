@@ -9,6 +9,7 @@
 #include "levels/level_data.h"
 #include "render/background.h"
 #include "render/brick_field.h"
+#include "shell/play_loop.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 
@@ -73,6 +74,7 @@ TEST_P(BackgroundTiling, EveryPlayfieldPixelShowsItsTilePixel) {
         FillBackgroundTiles(c.Level % 4, byX);
         FillScreen(0x000000);
         ResetScroll(c.ScrollX, c.ScrollY, 1, 1);
+        ScrollBackground();
         DrawBackground();
         if (c.Scrolling) {
             ASSERT_EQ(ScrollX, (c.ScrollX + 1) % TileSize);
@@ -129,6 +131,7 @@ TEST(BackgroundScroll, StepsWrapAtTheTileSizeOnlyWhenScrollingIsOn) {
                                         << c.StepX << "," << c.StepY);
         GameSettings.Scrolling = c.Scrolling;
         ResetScroll(c.StartX, c.StartY, c.StepX, c.StepY);
+        ScrollBackground();
         DrawBackground();
         EXPECT_EQ(ScrollX, c.EndX);
         EXPECT_EQ(ScrollY, c.EndY);
@@ -165,9 +168,11 @@ TEST(BackgroundScroll, ScrollingOffKeepsBackgroundAndShadowsStill) {
         for (int scrolling : {0, 1}) {
             GameSettings.Scrolling = scrolling;
             ResetScroll(40, 70, 1, 1);
+            ScrollBackground();
             DrawBackground();
             DrawBrickField();
             std::vector<Uint8> first = ScreenBytes();
+            ScrollBackground();
             DrawBackground();
             DrawBrickField();
             EXPECT_EQ(first == ScreenBytes(), scrolling == 0) << "scrolling " << scrolling;

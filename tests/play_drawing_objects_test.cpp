@@ -10,7 +10,7 @@
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
-#include "render/play_frame_drawing.h"
+#include "shell/play_loop.h"
 #include "store/settings.h"
 #include "tests/play_drawing_fixture.h"
 

@@ -4,7 +4,7 @@
 // recoil, the width change, the gun's mounting, the explosion with its wall covers, and
 // the exit door that opens, closes, pushes the paddle out and hides it while inside.
 #include "game/game_state.h"
-#include "render/play_frame_drawing.h"
+#include "shell/play_loop.h"
 #include "tests/play_drawing_fixture.h"
 
 #include <gtest/gtest.h>

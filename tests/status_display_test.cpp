@@ -9,7 +9,7 @@
 #include "levels/level_data.h"
 #include "platform/pacer.h"
 #include "platform/script.h"
-#include "render/play_frame_drawing.h"
+#include "shell/play_loop.h"
 #include "store/settings.h"
 #include "tests/play_drawing_fixture.h"
 

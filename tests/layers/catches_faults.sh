@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026-2027 the Quenvarix developers
-# The layering check fails on an include that points up, one that points sideways, a
-# seam call or a presentation made outside platform/, SDL's event vocabulary above the
-# seam, an SDL header in game/, a call from a lower folder to a function that only a
-# higher folder or tools/ defines, and a write to the game's state from render/, direct or
-# through a handle that is not const; it passes on the tree as it is.
+# The layering check fails on an include that points up, one that points sideways,
+# includes that close a circle (inside one folder too), a seam call or a presentation made
+# outside platform/, SDL's event vocabulary above the seam, an SDL header in game/, a way
+# around the const view of the game's state in render/ or shell/, a seam call from
+# render/, and a call from a lower folder to a function that only a higher folder or
+# tools/ defines; it passes on the tree as it is. (A write to the game's state from
+# render/ or shell/ does not compile: read_only.sh.)
 set -euo pipefail
 source_dir=$1
 compiler=${2:-c++}
@@ -28,17 +30,22 @@ expect_fault() {
     grep -q "$words" <<<"$output" || { echo "wrong report: $output"; exit 1; }
     mv "$work/$file.orig" "$work/$file"
 }
-expect_fault render/exit_door.cpp 'void f() { GameState.Balls[0].X = 1; }' "writes GameState"
-expect_fault render/brick_field.cpp 'void f() { ++FrameCounter; }' "writes FrameCounter"
-expect_fault render/wall_pieces.cpp 'void f() { BrickGrid[3] -= 1; }' "writes BrickGrid"
-expect_fault render/moving_objects.cpp 'void f(Hazard& h) { h.X = 0; }' "takes a Hazard"
-expect_fault render/status_display.cpp 'int& f() { int& n = LevelIndex; return n; }' \
-    "binds LevelIndex"
+expect_fault render/exit_door.cpp 'void f() { writable::GameState.Lives = 0; }' \
+    "exit_door.cpp: uses writable, around the const view"
+expect_fault shell/play_loop.cpp \
+    'void f() { const_cast<GameStateRecord&>(GameState).LapCount++; }' \
+    "play_loop.cpp: uses const_cast, around the const view"
+expect_fault game/bricks.cpp '#include "game/ball.h"' \
+    "circle: game/ball -> game/bricks -> game/ball"
+expect_fault gfx/surfaces.cpp '#include "gfx/screen.h"' \
+    "circle: gfx/screen -> gfx/surfaces -> gfx/screen"
 expect_fault gfx/blit.cpp '#include "game/game_state.h"' "up from gfx/"
 expect_fault audio/sound.cpp '#include "store/settings.h"' "sideways from audio/"
 expect_fault render/background.cpp 'static int t = SDL_GetTicks();' "SDL_GetTicks outside"
 expect_fault game/game_state.cpp 'void f() { Mix_HaltMusic(); }' "Mix_HaltMusic outside"
 expect_fault render/background.cpp 'void f() { SDL_Flip(Screen); }' "SDL_Flip outside"
+expect_fault render/background.cpp 'void f() { PlatformFlip(); }' \
+    "background.cpp: calls PlatformFlip; the drawing neither presents"
 expect_fault game/demo.cpp 'static SDL_Event pending;' "SDL_Event above the seam"
 expect_fault shell/front_end.cpp 'static int k = SDLK_q;' "SDLK_q above the seam"
 expect_fault game/demo.cpp '#include <SDL.h>' "demo.cpp: reaches <SDL.h>; game/ uses no"
@@ -68,4 +75,5 @@ expect_call_fault platform upcall 'int LoopStep(); int Tick() { return LoopStep(
     "platform/upcall.cpp.o: uses LoopStep(), defined only in shell/"
 expect_call_fault game hook 'int ToolHook(); int Step() { return ToolHook(); }' \
     "game/hook.cpp.o: uses ToolHook(), defined only in tools/"
-echo "layering check catches upward and sideways includes and calls, seam calls, SDL events"
+echo "layering check catches upward and sideways includes and calls, circles, ways around the"
+echo "const view, seam calls, SDL events"

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     ScrollX = ScrollY = 0;
     ScrollStepX = record.ScrollDX;
     ScrollStepY = record.ScrollDY;
+    ScrollBackground();
     DrawBackground();
     std::memcpy(BrickGrid, record.Layout, sizeof BrickGrid);
     FrameCounter = 0;

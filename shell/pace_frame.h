@@ -4,7 +4,8 @@
 // watch takes its figures and the seam ends the frame.
 #pragma once
 
-// Holds the frame to its 20 ms slot (setting SpeedFactor), then PresentFrame.
+// Holds the frame to its 20 ms slot, hands the pacer's movement scale to the game
+// (SpeedFactor), then PresentFrame.
 void PaceFrame();
 
 // Presents the frame at once, without waiting out its slot.

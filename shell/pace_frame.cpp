@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "render/pace_frame.h"
+#include "shell/pace_frame.h"
 
 #include "game/frame_watch.h"
+#include "game/game_state.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
 
 void PaceFrame() {
-    HoldFrameSlot();
+    SetSpeedFactor(HoldFrameSlot());
     PresentFrame();
 }
 
