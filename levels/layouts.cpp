@@ -221,27 +221,28 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "SSSSS...SSSSS", // 17
         ".............", // 18
     }},
-    // Level 10. Labyrinth: a solid maze with nineteen bricks hidden in its pockets and dead ends.
+    // Level 10. Organ: solid pipes hang from a solid roof, and nineteen bricks wait at the
+    // tops of the shafts between them.
     {{
         ".............", // 0
         ".............", // 1
         ".............", // 2
-        "SSSSSS.SSSSSS", // 3
-        "S4...S2S...4S", // 4
-        "S.S..S.S..S.S", // 5
-        "S.2S.....S2.S", // 6
-        "SSSS.SSS.SSSS", // 7
-        "1..S..1..S..1", // 8
-        "...SSS.SSS...", // 9
-        ".S1.......1S.", // 10
-        ".SSSS...SSSS.", // 11
-        "...2S.S.S2...", // 12
-        "S..SS.S.SS..S", // 13
-        "4S.........S4", // 14
-        ".SS..SSS..SS.", // 15
-        ".1.S..2..S.1.", // 16
-        ".S.S..S..S.S.", // 17
-        ".S...1.1...S.", // 18
+        "SSSSSSSSSSSSS", // 3
+        "S4S4S4S4S4S4S", // 4
+        "S2S2S2S2S2S2S", // 5
+        "S1S1S1S1S1S1S", // 6
+        "S.S.S.S.S.S.S", // 7
+        "S.S.S.S.S.S.S", // 8
+        "S.S.S.S.S.S.S", // 9
+        "S.S.S.S.S.S.S", // 10
+        "S.S.S.S.S.S.S", // 11
+        "S.S.......S.S", // 12
+        "S.S.......S.S", // 13
+        "S...........S", // 14
+        "S...........S", // 15
+        ".............", // 16
+        ".............", // 17
+        "S.....4.....S", // 18
     }},
     // Level 11. Owl: bomb eyes set in tough rings, an armoured beak, a hollow chequered belly and
     // armoured ears and feet.
