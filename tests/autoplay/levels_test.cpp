@@ -60,15 +60,17 @@ TEST_P(AutoplayLevel, IsClearedByBreakingItsBricks) {
 // from the paddle.
 TEST_P(AutoplayLevel, NoBallIsTrappedAwayFromThePaddleAndTheBricks) {
     const int level = GetParam();
-    std::string row = "level " + std::to_string(level + 1) + " idle/away:";
+    char row[200];
+    int used = std::snprintf(row, sizeof row, "level %d idle/away:", level + 1);
     for (uint32_t seed = 1; seed <= 8; seed++) {
         const LevelRun run = PlayLevelUntilCleared(level, FrameBudget, seed);
-        row += " " + std::to_string(run.LongestIdle) + "/" + std::to_string(run.LongestAway);
+        used += std::snprintf(row + used, sizeof row - static_cast<size_t>(used), " %d/%d",
+                              run.LongestIdle, run.LongestAway);
         EXPECT_LT(run.LongestIdle, 3000)
             << "level " << level + 1 << ", seed " << seed << ": a ball went without the "
             << "paddle and without a brick up to frame " << run.LongestIdleAt;
     }
-    std::printf("%s\n", row.c_str());
+    std::printf("%s\n", row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevel, ::testing::Range(0, LevelCount),
