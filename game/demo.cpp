@@ -11,6 +11,7 @@
 // field can hold any float, which an int cannot take: such a ball is not aimed at.
 static bool WholePixel(float value, int32_t& out) {
     constexpr float Limit = 1073741824.0f; // 2^30: leaves room for the aim's sum
+    // Guard: converting a float beyond an int's range (or NaN) to int is undefined.
     if (!(value > -Limit && value < Limit)) {
         return false;
     }

@@ -11,10 +11,11 @@ SDL_Surface* OpenScreen(int hiRes, int fullScreen) {
     ScreenHiRes = hiRes != 0;
     int scale = ScreenHiRes ? 2 : 1;
     SDL_WM_SetCaption("Quenvarix", "Quenvarix");
-    Screen = OpenDisplay(LogicalWidth * scale, LogicalHeight * scale, fullScreen != 0);
-    if (Screen && SpriteSheet) {
+    // The icon goes before the video mode, where SDL 1.2 takes it.
+    if (SpriteSheet) {
         SetWindowIcon(SpriteSheet);
     }
+    Screen = OpenDisplay(LogicalWidth * scale, LogicalHeight * scale, fullScreen != 0);
     // The sheet's screen-format copy must follow the new screen's pixel format.
     RefreshSheetCopiesForScreen();
     return Screen;

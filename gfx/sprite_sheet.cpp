@@ -59,7 +59,7 @@ static SDL_RWops* OpenCheckedSheet(const char* path) {
     return SDL_RWFromFP(file, 1);
 }
 
-SDL_Surface* LoadSpriteSheet(const char* path) {
+SDL_Surface* ReadSheetFile(const char* path) {
     SDL_RWops* stream = OpenCheckedSheet(path);
     if (!stream) {
         return nullptr;
@@ -81,6 +81,13 @@ SDL_Surface* LoadSpriteSheet(const char* path) {
         return nullptr;
     }
     SDL_SetColorKey(sheet, SDL_SRCCOLORKEY, SheetColourKey);
-    BuildSheetCopies(sheet);
+    return sheet;
+}
+
+SDL_Surface* LoadSpriteSheet(const char* path) {
+    SDL_Surface* sheet = ReadSheetFile(path);
+    if (sheet) {
+        BuildSheetCopies(sheet);
+    }
     return sheet;
 }

@@ -7,7 +7,10 @@
 
 #include "gfx/surfaces.h"
 
-// Loads the sheet from a BMP file and sets its colour key. A file that loads but is not
+// Reads the sheet from a BMP file and sets its colour key. A file that loads but is not
 // an 8-bit palettized image of at least 1440 x 720 is refused: the result is null and
-// SDL's error text says why. A loaded sheet gets its screen-format copy (gfx/sheet_copies.h).
+// SDL's error text says why. Needs no screen.
+SDL_Surface* ReadSheetFile(const char* path);
+
+// ReadSheetFile, and a loaded sheet gets its screen-format copy (gfx/sheet_copies.h).
 SDL_Surface* LoadSpriteSheet(const char* path);

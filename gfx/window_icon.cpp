@@ -34,3 +34,13 @@ void SetWindowIcon(SDL_Surface* sheet) {
     SDL_WM_SetIcon(icon, nullptr);
     SDL_FreeSurface(icon);
 }
+
+void SetWindowIconFromSheetFile(const char* path) {
+    SDL_Surface* sheet = ReadSheetFile(path);
+    if (!sheet) {
+        SDL_ClearError();
+        return;
+    }
+    SetWindowIcon(sheet);
+    SDL_FreeSurface(sheet);
+}

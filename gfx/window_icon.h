@@ -6,5 +6,11 @@
 #include <SDL.h>
 
 // Gives the window the ball of sheet's fine copy, enlarged to 32 x 32, the colour key
-// transparent. Allocates: call it when the screen opens, never in play.
+// transparent. SDL 1.2 takes the icon only before a video mode is set: call it before the
+// screen opens, never in play (it allocates).
 void SetWindowIcon(SDL_Surface* sheet);
+
+// The same from the sheet file at path, read for the icon alone, before the first video
+// mode (the sheet itself is loaded later). A file that cannot be read gives no icon and
+// leaves SDL's error text empty; the sheet's own load reports it.
+void SetWindowIconFromSheetFile(const char* path);

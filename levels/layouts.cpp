@@ -221,29 +221,28 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "SSSSS...SSSSS", // 17
         ".............", // 18
     }},
-    // Level 10. Labyrinth: a solid maze with nineteen bricks hidden in its pockets, opening out
-    // into
-    // scattered posts below.
+    // Level 10. Organ: solid pipes hang from a solid roof, and nineteen bricks wait at the
+    // tops of the shafts between them.
     {{
         ".............", // 0
         ".............", // 1
         ".............", // 2
-        "SSSS.....SSSS", // 3
-        "S4...S2S...4S", // 4
-        "S.S..S.S..S.S", // 5
-        "S.2S.....S2.S", // 6
-        "SSS..S.S..SSS", // 7
-        "1..S..1..S..1", // 8
-        "...SS...SS...", // 9
-        ".S1.......1S.", // 10
-        ".SS.......SS.", // 11
-        "...2.....2...", // 12
-        "S..S..S..S..S", // 13
-        "4...........4", // 14
-        "..S..S.S..S..", // 15
-        ".1....2....1.", // 16
-        "...S.....S...", // 17
-        ".S...1.1...S.", // 18
+        "SSSSSSSSSSSSS", // 3
+        "S4S4S4S4S4S4S", // 4
+        "S2S2S2S2S2S2S", // 5
+        "S1S1S1S1S1S1S", // 6
+        "S.S.S.S.S.S.S", // 7
+        "S.S.S.S.S.S.S", // 8
+        "S.S.S.S.S.S.S", // 9
+        "S.S.S.S.S.S.S", // 10
+        "S.S.S.S.S.S.S", // 11
+        "S.S.......S.S", // 12
+        "S.S.......S.S", // 13
+        "S...........S", // 14
+        "S...........S", // 15
+        ".............", // 16
+        ".............", // 17
+        "S.....4.....S", // 18
     }},
     // Level 11. Owl: bomb eyes set in tough rings, an armoured beak, a hollow chequered belly and
     // armoured ears and feet.
@@ -268,14 +267,13 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         "..A.A...A.A..", // 17
         ".............", // 18
     }},
-    // Level 12. Vault: a solid fortress with gaps in its roof and floor; the way up its sides is
-    // the
+    // Level 12. Vault: a solid fortress entered only through a gap in its roof; the way up is the
     // one-way brick at the left, the way back down the one at the right.
     {{
         ".............", // 0
         ".............", // 1
         ".............", // 2
-        ".SSSS...SSSS.", // 3
+        ".SSSSS.SSSSS.", // 3
         ".S.........S.", // 4
         ".S.3333333.S.", // 5
         ".S.3222223.S.", // 6
@@ -285,7 +283,7 @@ constexpr std::array<LevelText, LevelCount> LevelTexts = {{
         ".S.3222223.S.", // 10
         ".S.3333333.S.", // 11
         ".S.........S.", // 12
-        "^SSSS...SSSSv", // 13
+        "^SSSSSSSSSSSv", // 13
         ".............", // 14
         "..111111111..", // 15
         ".............", // 16

@@ -55,6 +55,9 @@ int StartUp() {
         SetDefaultHighScores();
     }
     ScanReplaySlots();
+    // The sheet is loaded after the audio, but SDL 1.2 takes the window's icon only before
+    // the first video mode: the icon is read from the sheet's file now.
+    SetWindowIconFromSheetFile(SpriteSheetFileName);
     if (!OpenScreen(GameSettings.HiRes, GameSettings.FullScreen)) {
         return Fail("Unable to set videoscreen: %s\n", SDL_GetError());
     }
@@ -69,7 +72,6 @@ int StartUp() {
     if (!SpriteSheet) {
         return Fail("Unable to load gfxdata file: %s\n", SDL_GetError());
     }
-    SetWindowIcon(SpriteSheet);
     TintSheet(LevelTable[0].TintR, LevelTable[0].TintG, LevelTable[0].TintB);
     DrawFrameArt();
     DrainEvents();

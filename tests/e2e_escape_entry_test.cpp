@@ -69,7 +69,9 @@ EscapeRun Replay(const std::string& script, bool demo = false) {
     }
     ReplayOptions options;
     options.ScoresFile = WriteLowTable();
-    options.WorkDir = ".";
+    // A string made first: GCC 12 at -O3 takes the literal's assignment here for an
+    // overlapping copy (a false -Wrestrict).
+    options.WorkDir = std::string(".");
     EscapeRun run;
     EXPECT_TRUE(RunReplay(RecordingFromScript(text), options, &run.Result)) << run.Result.Failure;
     run.File = ReadBytes(SettingsFileName);

@@ -243,7 +243,7 @@ TEST(LevelLayouts, LevelTwelveIsTheListedFortressCellByCell) {
         {},
         {},
         {},
-        {0, 20, 20, 20, 20, 0, 0, 0, 20, 20, 20, 20, 0},
+        {0, 20, 20, 20, 20, 20, 0, 20, 20, 20, 20, 20, 0},
         {0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0},
         {0, 20, 0, 3, 3, 3, 3, 3, 3, 3, 0, 20, 0},
         {0, 20, 0, 3, 2, 2, 2, 2, 2, 3, 0, 20, 0},
@@ -253,7 +253,7 @@ TEST(LevelLayouts, LevelTwelveIsTheListedFortressCellByCell) {
         {0, 20, 0, 3, 2, 2, 2, 2, 2, 3, 0, 20, 0},
         {0, 20, 0, 3, 3, 3, 3, 3, 3, 3, 0, 20, 0},
         {0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0},
-        {30, 20, 20, 20, 20, 0, 0, 0, 20, 20, 20, 20, 31},
+        {30, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 31},
         {},
         {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
         {},
@@ -271,14 +271,15 @@ TEST(LevelLayouts, LevelTwelveIsTheListedFortressCellByCell) {
     EXPECT_EQ(BricksLeft, 65);
 }
 
+// Level 10 is a solid maze: 102 cells hold bricks, 83 of them solid, and 19 are to clear.
 TEST(LevelLayouts, LevelTenIsMostlySolid) {
     int nonEmpty = 0, solid = 0;
     for (int i = 0; i < GridCells; i++) {
         nonEmpty += Layout(9)[i] != 0;
         solid += Layout(9)[i] == 20;
     }
-    EXPECT_EQ(nonEmpty, 74);
-    EXPECT_EQ(solid, 55);
+    EXPECT_EQ(nonEmpty, 102);
+    EXPECT_EQ(solid, 83);
     LoadLevelBricks(9);
     EXPECT_EQ(BricksLeft, 19);
 }

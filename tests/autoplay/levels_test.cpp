@@ -52,19 +52,25 @@ TEST_P(AutoplayLevel, IsClearedByBreakingItsBricks) {
     }
 }
 
-// No level has a region that a ball can enter and not leave: played with several seeds
-// of the autoplayer's tie-breaks, no ball in flight goes 3000 frames (a minute, three
-// stall nudges) without the paddle while bricks that count are left.
-TEST_P(AutoplayLevel, EveryBallComesBackToThePaddle) {
+// No level has a region that a ball can enter and not leave: played with eight seeds of
+// the autoplayer's tie-breaks, no ball in flight goes 3000 frames (a minute, three stall
+// nudges) without the paddle and without hitting a brick while bricks that count are left.
+// A ball behind the bricks, breaking them by itself, is not trapped however long it stays.
+// Each level prints one row: per seed the longest such stretch and the longest absence
+// from the paddle.
+TEST_P(AutoplayLevel, NoBallIsTrappedAwayFromThePaddleAndTheBricks) {
     const int level = GetParam();
-    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+    char row[200];
+    int used = std::snprintf(row, sizeof row, "level %d idle/away:", level + 1);
+    for (uint32_t seed = 1; seed <= 8; seed++) {
         const LevelRun run = PlayLevelUntilCleared(level, FrameBudget, seed);
-        std::printf("level %d seed %u: longest away %d frames, ending at frame %d\n", level + 1,
-                    seed, run.LongestAway, run.LongestAwayAt);
-        EXPECT_LT(run.LongestAway, 3000)
-            << "level " << level + 1 << ", seed " << seed << ": a ball stayed away from the "
-            << "paddle up to frame " << run.LongestAwayAt;
+        used += std::snprintf(row + used, sizeof row - static_cast<size_t>(used), " %d/%d",
+                              run.LongestIdle, run.LongestAway);
+        EXPECT_LT(run.LongestIdle, 3000)
+            << "level " << level + 1 << ", seed " << seed << ": a ball went without the "
+            << "paddle and without a brick up to frame " << run.LongestIdleAt;
     }
+    std::printf("%s\n", row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevel, ::testing::Range(0, LevelCount),

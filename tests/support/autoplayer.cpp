@@ -570,13 +570,16 @@ int HitsLeft() {
     return hits;
 }
 
-// How long each ball in flight has been away from the paddle, in play frames. Balls keep
-// their order in the table; one lost from it is taken to be the lowest, and the balls a
-// capsule adds come last and start at 0.
+// How long each ball in flight has been away from the paddle, and how long it has gone
+// without the paddle and without a hit on a brick that still needs hits, in play frames.
+// Balls keep their order in the table; one lost from it is taken to be the lowest, and the
+// balls a capsule adds come last and start at 0.
 struct BallWatch {
     Ball Before[MaxBalls];
     int BeforeCount = 0;
     int Away[MaxBalls] = {};
+    int Idle[MaxBalls] = {};
+    int32_t Bricks[BrickRows * GridColumns] = {};
 };
 
 BallWatch Watch;
@@ -584,6 +587,7 @@ BallWatch Watch;
 void WatchBeforeFrame() {
     std::copy(GameState.Balls, GameState.Balls + GameState.BallCount, Watch.Before);
     Watch.BeforeCount = GameState.BallCount;
+    std::copy(BrickGrid, BrickGrid + BrickRows * GridColumns, Watch.Bricks);
 }
 
 // A paddle contact as the state shows it: held, or turned upward inside the paddle's
@@ -592,9 +596,36 @@ bool TouchedPaddle(const Ball& before, const Ball& after) {
     return after.Held || (before.VY > 0.0f && after.VY < 0.0f && after.Y > BandTop);
 }
 
+// A brick still needing hits that only a hit changes: plain, bomb, tough and armoured
+// bricks at rest (a flashing one ignores hits, and its countdown is the drawing's).
+bool RestingBrickToHit(int32_t code) {
+    return (code >= FirstPlainBrick && code <= ToughBrick) || code == ArmouredBrick ||
+           code == ArmouredTwoLeft || code == ArmouredOneLeft;
+}
+
+// Whether the ball, where the frame left it, touches or overlaps a cell whose brick a hit
+// changed in this frame. A ball that bounces off a brick is put right against it; a power
+// ball is inside it.
+bool HitABrick(const Ball& ball) {
+    constexpr float Reach = 2.0f;
+    for (int cell = 0; cell < BrickRows * GridColumns; cell++) {
+        if (!RestingBrickToHit(Watch.Bricks[cell]) || BrickGrid[cell] == Watch.Bricks[cell]) {
+            continue;
+        }
+        const float left = static_cast<float>(16 + FieldOffsetX + 16 * (cell % GridColumns));
+        const float top = static_cast<float>(16 + FieldOffsetY + 8 * (cell / GridColumns));
+        if (ball.X + 8.0f + Reach > left && ball.X - Reach < left + 16.0f &&
+            ball.Y + 8.0f + Reach > top && ball.Y - Reach < top + 8.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void WatchAfterFrame(LevelRun& run) {
     GameStateRecord& g = GameState;
     int away[MaxBalls] = {};
+    int idle[MaxBalls] = {};
     if (g.LaunchTimer == 0 && g.GameOverTimer == 0 && g.PaddleExplosion == 0) {
         // The lost ones: as many as the table shrank by, the lowest first.
         bool lost[MaxBalls] = {};
@@ -612,15 +643,22 @@ void WatchAfterFrame(LevelRun& run) {
             if (lost[i]) {
                 continue;
             }
-            away[next] = TouchedPaddle(Watch.Before[i], g.Balls[next]) ? 0 : Watch.Away[i] + 1;
+            const bool touched = TouchedPaddle(Watch.Before[i], g.Balls[next]);
+            away[next] = touched ? 0 : Watch.Away[i] + 1;
+            idle[next] = touched || HitABrick(g.Balls[next]) ? 0 : Watch.Idle[i] + 1;
             next++;
         }
     }
     std::copy(away, away + MaxBalls, Watch.Away);
-    for (int i = 0; i < g.BallCount; i++) {
-        if (BricksLeft > 0 && away[i] > run.LongestAway) {
+    std::copy(idle, idle + MaxBalls, Watch.Idle);
+    for (int i = 0; i < g.BallCount && BricksLeft > 0; i++) {
+        if (away[i] > run.LongestAway) {
             run.LongestAway = away[i];
             run.LongestAwayAt = run.Frames;
+        }
+        if (idle[i] > run.LongestIdle) {
+            run.LongestIdle = idle[i];
+            run.LongestIdleAt = run.Frames;
         }
     }
 }
@@ -659,7 +697,7 @@ void StartPlayersGameAt(int levelIndex) {
 } // namespace
 
 LevelRun PlayLevelUntilCleared(int levelIndex, int frameBudget, uint32_t seed) {
-    LevelRun run = {levelIndex, false, 0, 0, 0, 0, nullptr, 0, 0, 0};
+    LevelRun run = {levelIndex, false, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, 0};
     ResetAutoplayer(seed);
     Watch = BallWatch();
     while (run.Frames < frameBudget && !run.Cleared) {

@@ -46,6 +46,10 @@ struct LevelRun {
     // bricks that count were left, and the frame at which that stretch ended.
     int LongestAway;
     int LongestAwayAt;
+    // The same for a ball that went without the paddle and without hitting a brick that
+    // still needed hits: a ball trapped where it can do nothing.
+    int LongestIdle;
+    int LongestIdleAt;
 };
 
 // Plays a player's game that starts at levelIndex, chosen as a player would (the c key on

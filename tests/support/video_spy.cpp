@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-// Preloaded into the real binary by its tests: logs every video-mode request and every
-// full-screen toggle to the file named by QUENVARIX_VIDEO_LOG, then calls SDL's own.
+// Preloaded into the real binary by its tests: logs every video-mode request, every
+// full-screen toggle and every window icon given to the file named by QUENVARIX_VIDEO_LOG,
+// then calls SDL's own.
 #include <SDL.h>
 
 #include <cstdio>
@@ -33,4 +34,13 @@ extern "C" int SDL_WM_ToggleFullScreen(SDL_Surface* surface) {
     static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_WM_ToggleFullScreen"));
     Log("toggle-fullscreen\n");
     return real(surface);
+}
+
+extern "C" void SDL_WM_SetIcon(SDL_Surface* icon, Uint8* mask) {
+    using Real = void (*)(SDL_Surface*, Uint8*);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_WM_SetIcon"));
+    char line[80];
+    std::snprintf(line, sizeof line, "icon %dx%d\n", icon ? icon->w : 0, icon ? icon->h : 0);
+    Log(line);
+    real(icon, mask);
 }
