@@ -3,6 +3,7 @@
 #include "gfx/window_icon.h"
 
 #include "gfx/sheet_layout.h"
+#include "gfx/sprite_sheet.h"
 #include "gfx/surfaces.h"
 
 namespace {
