@@ -2,8 +2,6 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/game_state.h"
 
-#include "game/frame_trace.h"
-
 GameStateRecord GameState = {};
 int32_t LevelIndex = 0;
 int32_t BricksLeft = 0;
@@ -31,7 +29,6 @@ void ResetProgramState() {
     FullRedraw = 0;
     StatsDisplay = 0;
     ReplayShown = 0;
-    ResetFrameTrace();
 }
 
 void AdvanceFrameCounter() {

@@ -2,7 +2,6 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "shell/play_loop.h"
 
-#include "game/frame_trace.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
 #include "game/play_frame.h"
@@ -41,7 +40,7 @@ void RunPlayFrame() {
         RunPlayFrameSteps();
     }
     EndPlayFrameLogic();
-    TraceStep(StepDraw);
+    PlatformFrameStep(StepDraw);
     DrawPlayFrame();
     NoteGameCheckpoint();
 }

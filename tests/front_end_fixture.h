@@ -7,7 +7,7 @@
 #include "audio/sound.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "shell/program_exit.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"

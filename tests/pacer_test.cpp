@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
+#include "harness/script.h"
 #include "platform/pacer.h"
-#include "platform/script.h"
 #include "render/pace_frame.h"
 #include "tests/support/fixture.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "audio/sound.h"
-#include "game/frame_trace.h"
-#include "platform/script.h"
+#include "harness/frame_trace.h"
+#include "harness/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "audio/sound.h"
 #include "game/sound_effects.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 

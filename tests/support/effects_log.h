@@ -4,7 +4,7 @@
 #pragma once
 
 #include "audio/sound.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 
