@@ -18,7 +18,6 @@ namespace {
 constexpr float LeftLimit = BallLeftLimit;
 constexpr float RightLimit = BallRightLimit;
 constexpr float TopLimit = BallTopLimit;
-constexpr float BottomLimit = BallBottomLimit;
 constexpr float LargestStep = 8.0f;
 constexpr int StallLimit = 1000;
 constexpr float SpeedUpCap = 3.0f;
@@ -134,7 +133,7 @@ bool UpdateBall(int i) {
     } else if (GameState.LaunchTimer == 0) {
         MoveBall(ball);
     }
-    if (ball.Y > BottomLimit) {
+    if (ball.Y > static_cast<float>(FallenOutBelow)) {
         if (GameState.BallCount > 1) {
             RemoveBall(i);
             if (i >= GameState.BallCount) {

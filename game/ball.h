@@ -7,11 +7,10 @@
 #include "game/game_state.h"
 
 // Where the walls turn a ball's top-left corner: further left or right than these, or
-// higher than the top, and it bounces; further down than the bottom, and it is lost.
+// higher than the top, and it bounces; further down than FallenOutBelow, and it is lost.
 constexpr int BallLeftLimit = PlayLeft;
 constexpr int BallRightLimit = PlayRight - 8; // its right edge is then past the wall
 constexpr int BallTopLimit = PlayTop;
-constexpr int BallBottomLimit = 232;
 
 // Moves every ball in turn and, for each, runs its brick and hazard tests before the next
 // ball moves. A ball lost while others remain is removed and the later ones move down.

@@ -33,8 +33,8 @@ class PlayTest : public ::testing::Test {
     void SetUp() override {
         GameSettings = DefaultSettings;
         std::filesystem::create_directories("data/sounds");
-        for (const char* name : SoundFileNames) {
-            WriteBytes(name, "wave");
+        for (const SoundFile& file : SoundFiles) {
+            WriteBytes(file.Path, "wave");
         }
         LoadSounds();
         OpenTestScreen(false);

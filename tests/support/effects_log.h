@@ -17,8 +17,8 @@
 // script's audio log.
 inline void LoadStandInEffects() {
     std::filesystem::create_directories("data/sounds");
-    for (const char* name : SoundFileNames) {
-        WriteBytes(name, "wave");
+    for (const SoundFile& file : SoundFiles) {
+        WriteBytes(file.Path, "wave");
     }
     LoadSounds();
     GameSettings.SoundFx = 1;
