@@ -164,6 +164,7 @@ void PlatformEndFrame() {
     }
 }
 
+// Every play frame begins by reading the mouse: that step starts a new trace.
 void PlatformFrameStep(FrameStep step) {
     if (step == StepReadMouse) {
         BeginFrameTrace();
