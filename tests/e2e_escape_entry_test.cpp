@@ -69,7 +69,8 @@ EscapeRun Replay(const std::string& script, bool demo = false) {
     }
     ReplayOptions options;
     options.ScoresFile = WriteLowTable();
-    options.WorkDir = ".";
+    // Moved in: GCC 12 warns falsely (-Wrestrict) on this literal assigned in a Release build.
+    options.WorkDir = std::string(".");
     EscapeRun run;
     EXPECT_TRUE(RunReplay(RecordingFromScript(text), options, &run.Result)) << run.Result.Failure;
     run.File = ReadBytes(SettingsFileName);
