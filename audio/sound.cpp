@@ -20,8 +20,8 @@ int OpenMixer() {
 
 void LoadSounds() {
     MusicTrack = PlatformLoadMusic(MusicFileName);
-    for (int i = 0; i < SoundCount; i++) {
-        SoundChunks[i] = PlatformLoadWav(SoundFileNames[i]);
+    for (const SoundFile& file : SoundFiles) {
+        SoundChunks[file.Id] = PlatformLoadWav(file.Path);
     }
 }
 

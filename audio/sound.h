@@ -9,24 +9,6 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
-// In the order the files are loaded.
-enum SoundId {
-    SoundBase,
-    SoundBrick1,
-    SoundBrick2,
-    SoundBrick3,
-    SoundExplode1,
-    SoundBonus,
-    SoundExplode2,
-    SoundFire,
-    SoundWall,
-    SoundPickup,
-    SoundWarp,
-    SoundCount
-};
-
-static_assert(SoundCount == SoundFileCount, "one file name for every SoundId");
-
 extern Mix_Music* MusicTrack;
 extern Mix_Chunk* SoundChunks[SoundCount];
 

@@ -8,8 +8,8 @@
 #include "game/game_state.h"
 #include "gfx/sheet_copies.h"
 #include "gfx/sprite_sheet.h"
+#include "harness/script.h"
 #include "levels/level_data.h"
-#include "platform/script.h"
 #include "shell/play_loop.h"
 #include "tests/support/busy_frame.h"
 

@@ -8,9 +8,9 @@
 #include "game/game_state.h"
 #include "game/level_setup.h"
 #include "game/play_frame.h"
+#include "harness/script.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
-#include "platform/script.h"
 #include "store/settings.h"
 #include "tests/support/busy_frame.h"
 

@@ -6,9 +6,9 @@
 // every 50th frame, with the game state of the busy frame. The log starts again when it
 // is nearly full, as a new game would.
 #include "game/game_state.h"
+#include "harness/script.h"
 #include "levels/level_data.h"
 #include "platform/input_log.h"
-#include "platform/script.h"
 #include "shell/game_recording.h"
 #include "tests/support/busy_frame.h"
 

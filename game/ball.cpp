@@ -17,7 +17,6 @@ namespace {
 constexpr float LeftLimit = BallLeftLimit;
 constexpr float RightLimit = BallRightLimit;
 constexpr float TopLimit = BallTopLimit;
-constexpr float BottomLimit = BallBottomLimit;
 constexpr int StallLimit = 1000;
 constexpr float SpeedUpCap = 3.0f;
 constexpr int LastBounceZone = BounceEntries - 1;
@@ -132,7 +131,7 @@ bool UpdateBall(int i) {
     } else if (GameState.LaunchTimer == 0) {
         MoveBall(ball);
     }
-    if (ball.Y > BottomLimit) {
+    if (ball.Y > static_cast<float>(FallenOutBelow)) {
         if (GameState.BallCount > 1) {
             RemoveBall(i);
             if (i >= GameState.BallCount) {

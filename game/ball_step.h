@@ -7,11 +7,10 @@
 #include "game/game_state.h"
 
 // Where the walls turn a ball's top-left corner: further left or right than these, or
-// higher than the top, and it bounces; further down than the bottom, and it is lost.
+// higher than the top, and it bounces; further down than FallenOutBelow, and it is lost.
 constexpr int BallLeftLimit = PlayLeft;
 constexpr int BallRightLimit = PlayRight - 8; // its right edge is then past the wall
 constexpr int BallTopLimit = PlayTop;
-constexpr int BallBottomLimit = 232;
 
 // The largest step of a ball in one frame, in pixels along either axis.
 constexpr float LargestBallStep = 8.0f;

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int CellWidth = 16;
-constexpr int CellHeight = 8;
-constexpr int FieldLeft = 16; // the field's left edge and top with both offsets 0
-constexpr int FieldTop = 16;
 constexpr float BallDebrisSpeed = 0.75f;
 
 int32_t& Cell(int row, int column) {
@@ -77,8 +73,7 @@ void VerticalTest(Ball& ball, HitList& hits, int row, int column, int py) {
     Append(hits, code, column, row);
     if (OneWayBlocks(code, ball) || (!IsOneWay(code) && Deflects(code))) {
         // Moving down the probe lands on the brick's top row, moving up just below it.
-        const int y =
-            FieldTop + FieldOffsetY + CellHeight * row - py + (ball.VY < 0.0f ? CellHeight : 0);
+        const int y = BrickCellTop(row) - py + (ball.VY < 0.0f ? BrickCellHeight : 0);
         // Guard: a ball in a top-row brick, placed above the ceiling, would bounce there for ever.
         ball.Y = static_cast<float>(std::max(y, BallTopLimit));
         ball.VY = -ball.VY;
@@ -94,8 +89,7 @@ void HorizontalTest(Ball& ball, HitList& hits, int row, int column, int px) {
     }
     Append(hits, code, column, row);
     if (!IsOneWay(code) && Deflects(code)) {
-        const int x =
-            FieldLeft + FieldOffsetX + CellWidth * column - px + (ball.VX < 0.0f ? CellWidth : 0);
+        const int x = BrickCellLeft(column) - px + (ball.VX < 0.0f ? BrickCellWidth : 0);
         // Guard: a ball in an edge brick, placed inside the wall, would bounce there for ever.
         ball.X = static_cast<float>(std::clamp(x, BallLeftLimit, BallRightLimit));
         ball.VX = -ball.VX;
@@ -146,6 +140,8 @@ void CollideBallWithBricks(Ball& ball, HitList& hits) {
     hits.Direction = -1;
     const int px = ProbeX(ball);
     const int py = ProbeY(ball);
+    const float left = static_cast<float>(PlayLeft);
+    const float top = static_cast<float>(PlayTop);
     const float offsetX = static_cast<float>(FieldOffsetX);
     const float offsetY = static_cast<float>(FieldOffsetY);
     const float probeX = static_cast<float>(px);
@@ -155,10 +151,10 @@ void CollideBallWithBricks(Ball& ball, HitList& hits) {
 
     // The current cell, and the one a frame's movement back; evaluated left to right.
     int c1 = 0, r1 = 0, c0 = 0, r0 = 0;
-    if (!CellOf(ball.X - 16.0f - offsetX + probeX, CellWidth, GridColumns, c1) ||
-        !CellOf(ball.Y - 16.0f - offsetY + probeY, CellHeight, GridRows, r1) ||
-        !CellOf(ball.X - 16.0f - offsetX - stepX + probeX, CellWidth, GridColumns, c0) ||
-        !CellOf(ball.Y - 16.0f - offsetY - stepY + probeY, CellHeight, GridRows, r0)) {
+    if (!CellOf(ball.X - left - offsetX + probeX, BrickCellWidth, GridColumns, c1) ||
+        !CellOf(ball.Y - top - offsetY + probeY, BrickCellHeight, GridRows, r1) ||
+        !CellOf(ball.X - left - offsetX - stepX + probeX, BrickCellWidth, GridColumns, c0) ||
+        !CellOf(ball.Y - top - offsetY - stepY + probeY, BrickCellHeight, GridRows, r0)) {
         return;
     }
 
@@ -229,8 +225,7 @@ void BreakBrick(int row, int column, float debrisSpeed) {
     BricksLeft--;
     GameState.Score += 10;
     GameState.ScoreChanged = 1;
-    AddDebris(FieldLeft + FieldOffsetX + CellWidth * column,
-              static_cast<float>(FieldTop + FieldOffsetY + CellHeight * row), debrisSpeed, code);
+    AddDebris(BrickCellLeft(column), static_cast<float>(BrickCellTop(row)), debrisSpeed, code);
 }
 
 void AdvanceBrickCountdowns() {

@@ -19,8 +19,6 @@ constexpr int32_t KindByDraw[20] = {
     CapsulePowerBall, CapsuleExit,      CapsuleExtraLife, CapsuleGun,       CapsuleGun,
 };
 
-constexpr float CapsuleLostBelow = 232.0f;
-
 // The bonuses that every kind but multi-ball and extra life switch off or reset.
 void ResetPaddleBonuses() {
     GameState.ExitDoor = 0;
@@ -69,8 +67,8 @@ void TryReleaseCapsule(int row, int column) {
     if (kind == CapsuleShrink && GameState.Lives <= 1) {
         kind = CapsuleExtraLife;
     }
-    GameState.CapsuleX = 16 + FieldOffsetX + 16 * column;
-    GameState.CapsuleY = static_cast<float>(16 + FieldOffsetY + 8 * row);
+    GameState.CapsuleX = BrickCellLeft(column);
+    GameState.CapsuleY = static_cast<float>(BrickCellTop(row));
     GameState.CapsuleKind = kind;
     GameState.Score += 20;
 }
@@ -95,7 +93,7 @@ void UpdateCapsule() {
         PlaySound(SoundBonus);
         ApplyCapsule(GameState.CapsuleKind);
         GameState.CapsuleKind = 0;
-    } else if (GameState.CapsuleY > CapsuleLostBelow) {
+    } else if (GameState.CapsuleY > static_cast<float>(FallenOutBelow)) {
         GameState.CapsuleKind = 0;
     }
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float FallenOutBelow = 232.0f;
-
 void RemoveDebris(int index) {
     for (int i = index + 1; i < GameState.DebrisCount; i++) {
         GameState.Debris[i - 1] = GameState.Debris[i];
@@ -87,7 +85,7 @@ void MoveDebris() {
             piece.VY = static_cast<float>(static_cast<double>(piece.VY) + (level * 0.01 + 0.2));
         }
         piece.Y += piece.VY * SpeedFactor;
-        if (piece.Y > FallenOutBelow) {
+        if (piece.Y > static_cast<float>(FallenOutBelow)) {
             GameState.CatchCombo = 0;
             RemoveDebris(i);
         } else if (piece.Kind == DebrisKind::ScoreMarker && piece.MarkerStep == 0) {

@@ -2,8 +2,6 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/game_state.h"
 
-#include "game/frame_trace.h"
-
 GameStateRecord writable::GameState = {};
 int32_t writable::LevelIndex = 0;
 int32_t writable::BricksLeft = 0;
@@ -33,7 +31,6 @@ void ResetProgramState() {
     StatsDisplay = 0;
     ReplayShown = 0;
     SpeedFactor = 1.0f;
-    ResetFrameTrace();
 }
 
 void SetSpeedFactor(float paced) {

@@ -18,7 +18,14 @@ constexpr int MaxDebris = 20;
 constexpr int PlayLeft = 16;
 constexpr int PlayRight = 224;
 constexpr int PlayTop = 16;
-constexpr int PlayBottom = 240;
+// A ball, the capsule or a debris piece whose top edge falls further than this has left
+// play: the ball is lost, the others fall out.
+constexpr int FallenOutBelow = 232;
+
+// A cell of the brick field, logical pixels. With both field offsets 0, cell (0, 0) has
+// its top-left corner at (PlayLeft, PlayTop).
+constexpr int BrickCellWidth = 16;
+constexpr int BrickCellHeight = 8;
 
 constexpr int LivesAtStart = 5;
 constexpr int PaddleHeightY = 216; // PaddleY, never changes
@@ -126,6 +133,14 @@ QUENVARIX_GAME_GLOBAL(int32_t, BricksLeft);   // bricks still to destroy in this
 QUENVARIX_GAME_GLOBAL(int32_t, FrameCounter); // play frames since the title was entered
 QUENVARIX_GAME_GLOBAL(int32_t, FieldOffsetX); // offset of the whole brick field (last level only)
 QUENVARIX_GAME_GLOBAL(int32_t, FieldOffsetY);
+
+// The top-left corner of a brick cell, where the field stands now.
+inline int32_t BrickCellLeft(int column) {
+    return PlayLeft + FieldOffsetX + BrickCellWidth * column;
+}
+inline int32_t BrickCellTop(int row) {
+    return PlayTop + FieldOffsetY + BrickCellHeight * row;
+}
 QUENVARIX_GAME_GLOBAL(int32_t, FieldStepX); // +1 or -1 per frame on the last level
 QUENVARIX_GAME_GLOBAL(int32_t, FieldStepY);
 QUENVARIX_GAME_GLOBAL(int32_t,

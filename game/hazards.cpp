@@ -31,8 +31,8 @@ int32_t ProbeOffset(int32_t direction) {
 // The brick in the cell ahead of a hazard. Positions inside the walls always map into
 // the grid; anything else reads as empty.
 int32_t CodeAhead(const Hazard& hazard) {
-    const int32_t column = (hazard.X + ProbeOffset(hazard.DX) - 16) / 16;
-    const int32_t row = (hazard.Y + ProbeOffset(hazard.DY) - 15) / 8;
+    const int32_t column = (hazard.X + ProbeOffset(hazard.DX) - PlayLeft) / BrickCellWidth;
+    const int32_t row = (hazard.Y + ProbeOffset(hazard.DY) - 15) / BrickCellHeight;
     // Guard: a hazard pushed out of the walls would read outside BrickGrid.
     if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
         return EmptyCell;

@@ -7,7 +7,6 @@
 #include "game/debris.h"
 #include "game/demo.h"
 #include "game/field_motion.h"
-#include "game/frame_trace.h"
 #include "game/game_state.h"
 #include "game/hazards.h"
 #include "game/level_setup.h"
@@ -46,22 +45,21 @@ static PlayAction TakeLaunchEvent() {
 
 PlayAction BeginPlayFrame() {
     GameStateRecord& g = GameState;
-    BeginFrameTrace();
 
     ReadMouse();
-    TraceStep(StepReadMouse);
+    PlatformFrameStep(StepReadMouse);
 
     if (!g.DemoMode && g.LevelIntroTimer == 0) {
         PreClampPaddle();
-        TraceStep(StepPreClamp);
+        PlatformFrameStep(StepPreClamp);
     }
     if (g.LevelIntroTimer > 0) {
         g.LevelIntroTimer--;
-        TraceStep(StepIntroCountdown);
+        PlatformFrameStep(StepIntroCountdown);
     }
 
     if (g.LaunchTimer > 0) {
-        TraceStep(StepLaunchWait);
+        PlatformFrameStep(StepLaunchWait);
         g.LaunchTimer--;
         const PlayAction launch = TakeLaunchEvent();
         if (launch != PlayContinue) {
@@ -71,21 +69,21 @@ PlayAction BeginPlayFrame() {
     }
 
     if (g.GameOverTimer > 0) {
-        TraceStep(StepGameOverCountdown);
+        PlatformFrameStep(StepGameOverCountdown);
         g.GameOverTimer--;
         return PlayCountdown;
     }
 
     if (g.DemoMode) {
-        TraceStep(StepDemo);
+        PlatformFrameStep(StepDemo);
         return RunDemoStep() == DemoQuitRequest ? PlayEndProgram : PlayContinue;
     }
 
     SteerPlayerPaddle();
-    TraceStep(StepPlayerPaddle);
+    PlatformFrameStep(StepPlayerPaddle);
     if (MouseButtons) {
         UseLeftButton();
-        TraceStep(StepLeftButton);
+        PlatformFrameStep(StepLeftButton);
     }
     if (!(PlatformGetAppState() & FocusMouse)) {
         return PlayFocusPause;
@@ -97,7 +95,7 @@ PlayAction TakePlayerEvent() {
     if (GameState.DemoMode) {
         return PlayContinue;
     }
-    TraceStep(StepPlayerEvent);
+    PlatformFrameStep(StepPlayerEvent);
     InputEvent event;
     if (!PlatformPollEvent(&event)) {
         return PlayContinue;
@@ -119,39 +117,39 @@ PlayAction TakePlayerEvent() {
 void RunPlayFrameSteps() {
     GameStateRecord& g = GameState;
     ClampPaddleToWall();
-    TraceStep(StepWallClamp);
+    PlatformFrameStep(StepWallClamp);
 
     if (LevelIndex == LastLevelIndex) {
         MoveBrickField();
-        TraceStep(StepFieldMotion);
+        PlatformFrameStep(StepFieldMotion);
     }
 
-    TraceStep(StepBalls);
+    PlatformFrameStep(StepBalls);
     UpdateBalls();
 
-    TraceStep(StepShots);
+    PlatformFrameStep(StepShots);
     UpdateShots();
-    TraceStep(StepCapsule);
+    PlatformFrameStep(StepCapsule);
     UpdateCapsule();
     if (g.HazardCount > 0 && g.PaddleExplosion == 0) {
-        TraceStep(StepPaddleHazards);
+        PlatformFrameStep(StepPaddleHazards);
         CollidePaddleWithHazards();
     }
     if (g.DebrisCount > 0 && g.PaddleExplosion == 0) {
-        TraceStep(StepCatchDebris);
+        PlatformFrameStep(StepCatchDebris);
         CatchDebris();
     }
-    TraceStep(StepHazardGate);
+    PlatformFrameStep(StepHazardGate);
     UpdateHazardGate();
     if (g.HazardCount > 0) {
-        TraceStep(StepMoveHazards);
+        PlatformFrameStep(StepMoveHazards);
         MoveHazards();
     }
 }
 
 void EndPlayFrameLogic() {
     if (GameState.DebrisCount > 0) {
-        TraceStep(StepMoveDebris);
+        PlatformFrameStep(StepMoveDebris);
         MoveDebris();
     }
 }

@@ -23,8 +23,8 @@ void RemoveShot(int index) {
 
 // The first brick in the shot's cell, struck or broken; true when there was one.
 bool HitBrick(const Shot& shot) {
-    const int32_t column = (shot.X - (FieldOffsetX + 16) + 4) / 16;
-    const int32_t row = (shot.Y - (FieldOffsetY + 16)) / 8;
+    const int32_t column = (shot.X - (FieldOffsetX + PlayLeft) + 4) / BrickCellWidth;
+    const int32_t row = (shot.Y - (FieldOffsetY + PlayTop)) / BrickCellHeight;
     // Guard: a shot beside a drifted field would read outside BrickGrid.
     if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
         return false;

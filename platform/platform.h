@@ -8,6 +8,7 @@
 // is played back (platform/input_log.h).
 #pragma once
 
+#include "platform/frame_step.h"
 #include "platform/input_event.h"
 
 #include <cstdint>
@@ -24,9 +25,14 @@ void PlatformDelay(uint32_t ms);
 int PlatformFlip();
 
 // Ends one frame of the program's loops, after its picture is presented. The real seam
-// has nothing to do here; the scripted one counts the frame, and the input that falls
-// due by frames arrives.
+// records or plays back the frame's input; the scripted one also counts the frame, takes
+// the frame's figures for the tests and the replay tool, and lets the input that falls
+// due by frames arrive.
 void PlatformEndFrame();
+
+// Marks a step of the play frame as it runs (frame_step.h). The real seam does nothing;
+// the scripted one keeps the frame's steps, in order, for the tests.
+void PlatformFrameStep(FrameStep step);
 
 // Makes SIGHUP, SIGINT and SIGTERM quit requests: the next poll returns a quit event, as
 // for a window closed, so the program ends the way it ends then (saving where it saves).

@@ -87,6 +87,9 @@ void PlatformEndFrame() {
     WatchPlayerInput();
 }
 
+// Only the test harness keeps the steps of a frame.
+void PlatformFrameStep(FrameStep) {}
+
 static void NoteQuitSignal(int) {
     QuitSignalPending = 1;
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int BrickW = 16;
-constexpr int BrickH = 8;
-
 // The one-way bricks cast a fixed shadow picture; every other brick's shadow is cut from
 // the shaded background at the place the tile shows there, from the cell's row and
 // column alone.
@@ -29,12 +26,13 @@ void DrawShadow(int32_t code, int row, int column, int x, int y) {
     }
     int b = BackgroundSheetX();
     if (IsHiRes()) {
-        BlitDirect(SpriteSheet, 2 * x + 48, 2 * y + 40, 2 * BrickW, 2 * BrickH,
-                   b + (32 * column + ScrollX + 16) % TileSize,
-                   (16 * row + ScrollY + 8) % TileSize);
+        BlitDirect(SpriteSheet, 2 * x + 48, 2 * y + 40, 2 * BrickCellWidth, 2 * BrickCellHeight,
+                   b + (2 * BrickCellWidth * column + ScrollX + 16) % TileSize,
+                   (2 * BrickCellHeight * row + ScrollY + 8) % TileSize);
     } else {
-        BlitDirect(SpriteSheet, x + 24, y + 20, BrickW, BrickH,
-                   b + (16 * column + ScrollX + 8) % TileSize, (8 * row + ScrollY + 4) % TileSize);
+        BlitDirect(SpriteSheet, x + 24, y + 20, BrickCellWidth, BrickCellHeight,
+                   b + (BrickCellWidth * column + ScrollX + 8) % TileSize,
+                   (BrickCellHeight * row + ScrollY + 4) % TileSize);
     }
 }
 
@@ -76,13 +74,13 @@ SheetRect PictureOf(int32_t code) {
 
 void DrawBrickField() {
     for (int column = 0; column < GridColumns; column++) {
-        int x = 16 * column + FieldOffsetX;
+        int x = BrickCellWidth * column + FieldOffsetX;
         for (int row = 0; row < GridRows; row++) {
             const int32_t cell = BrickGrid[row * GridColumns + column];
             if (cell == EmptyCell) {
                 continue;
             }
-            int y = 8 * row + FieldOffsetY;
+            int y = BrickCellHeight * row + FieldOffsetY;
             DrawShadow(cell, row, column, x, y);
             if (cell < 0) {
                 continue; // never written by the game: no picture

@@ -11,9 +11,11 @@ given the build's object files, when a lower folder calls a function that only a
 folder (or tools/) defines.
 
 Layers, bottom to top: platform/ < gfx/ < store/, levels/, audio/ < game/ < render/ <
-shell/. A file may include its own folder and any folder of a lower layer. That the
-drawing only reads the game, and the loops change it only through its steps, the compiler
-holds (platform/state_access.h; tests/layers/read_only.sh plants the faults).
+shell/, and above them all the test harness, harness/, which stands in for the seam in
+the tests and the tools. A file may include its own folder and any folder of a lower
+layer. That the drawing only reads the game, and the loops change it only through its
+steps, the compiler holds (platform/state_access.h; tests/layers/read_only.sh plants the
+faults).
 
 usage: check-layers.py SOURCE_DIR [--objects OBJECT...]"""
 import pathlib
@@ -22,9 +24,11 @@ import subprocess
 import sys
 
 LAYERS = {"platform": 0, "gfx": 1, "store": 2, "levels": 2, "audio": 2, "game": 3,
-          "render": 4, "shell": 5}
+          "render": 4, "shell": 5, "harness": 6}
+# The folders that hold a seam, real or scripted: they speak SDL's own vocabulary.
+SEAM_FOLDERS = {"platform", "harness"}
 ABOVE_ALL = 99  # tools/ and anything else outside the layers
-SEAM = {"platform/platform_sdl.cpp", "platform/platform_script.cpp"}
+SEAM = {"platform/platform_sdl.cpp", "harness/script.cpp"}
 SEAM_CALLS = re.compile(r"\b(SDL_GetTicks|SDL_Delay|SDL_PollEvent|SDL_GetMouseState|"
                         r"SDL_GetAppState|SDL_WarpMouse|SDL_Flip|Mix_\w+)\s*\(")
 # SDL's input vocabulary: above the seam the game reads its own input records.
@@ -59,7 +63,7 @@ def check_sources(root):
             if name not in SEAM:
                 for call in SEAM_CALLS.findall(code):
                     faults.append(f"{name}: calls {call} outside the platform seam")
-            if folder != "platform":
+            if folder not in SEAM_FOLDERS:
                 for word in sorted(set(SDL_EVENTS.findall(code))):
                     faults.append(f"{name}: uses SDL's {word} above the seam")
             if folder == "game":

@@ -2,7 +2,6 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "shell/pace_frame.h"
 
-#include "game/frame_watch.h"
 #include "game/game_state.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
@@ -12,13 +11,7 @@ void PaceFrame() {
     PresentFrame();
 }
 
-// The watch sees the frame as presented, before the seam ends it and the next frame's
-// input arrives.
 void PresentFrame() {
     PlatformFlip();
-    const bool stop = WatchFrame();
     PlatformEndFrame();
-    if (stop) {
-        throw FrameWatchStopped{FrameWatch.Frames};
-    }
 }

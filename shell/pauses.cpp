@@ -3,7 +3,6 @@
 #include "shell/pauses.h"
 
 #include "audio/sound.h"
-#include "game/frame_trace.h"
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/pacer.h"
@@ -21,7 +20,7 @@ static void Resume() {
 }
 
 void RunFocusPause() {
-    TraceStep(StepFocusPause);
+    PlatformFrameStep(StepFocusPause);
     ShowPaused();
     PlatformShowCursor(1);
     PaceFrame();
@@ -42,7 +41,7 @@ void RunFocusPause() {
 }
 
 void RunKeyPause() {
-    TraceStep(StepKeyPause);
+    PlatformFrameStep(StepKeyPause);
     ShowPaused();
     PaceFrame();
     PauseMusic();

@@ -7,7 +7,6 @@
 #include "game/capsule.h"
 #include "game/debris.h"
 #include "game/exit_door.h"
-#include "game/frame_trace.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
 #include "game/hazards.h"
@@ -61,7 +60,7 @@ void RunPlayFrame() {
     EndPlayFrameLogic();
     // The drawing, with the counters it advances at their places, then pacing and
     // presenting.
-    TraceStep(StepDraw);
+    PlatformFrameStep(StepDraw);
     DrawPlayFrame();
     NoteGameCheckpoint();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/game_state.h"
+#include "harness/script.h"
 #include "platform/display.h"
 #include "platform/input_log.h"
-#include "platform/script.h"
 #include "shell/outer_loop.h"
 #include "shell/play_loop.h"
 #include "shell/program_exit.h"

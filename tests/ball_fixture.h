@@ -5,9 +5,9 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "harness/script.h"
 #include "levels/level_data.h"
 #include "platform/pacer.h"
-#include "platform/script.h"
 #include "store/settings.h"
 #include "tests/support/effects_log.h"
 #include "tests/support/fixture.h"

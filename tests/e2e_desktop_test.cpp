@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 // What the game does to the desktop around it: the pointer warp at a level's start and
 // the W key's full-screen toggle, replayed through the real program.
-#include "platform/script.h"
+#include "harness/script.h"
 #include "shell/options_screen.h"
 #include "store/settings.h"
 #include "tests/e2e_support.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "game/frame_watch.h"
 #include "game/game_start.h"
 #include "game/game_state.h"
 #include "gfx/text.h"
+#include "harness/frame_watch.h"
+#include "harness/script.h"
 #include "platform/platform.h"
-#include "platform/script.h"
 #include "shell/front_end.h"
 #include "shell/level_choice.h"
 #include "shell/play_loop.h"

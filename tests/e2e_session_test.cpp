@@ -3,7 +3,7 @@
 #include "game/game_state.h"
 #include "gfx/screen.h"
 #include "gfx/text.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "shell/outer_loop.h"
 #include "shell/startup.h"
 #include "store/settings.h"

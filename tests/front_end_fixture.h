@@ -7,7 +7,7 @@
 #include "audio/sound.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "shell/program_exit.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
@@ -20,8 +20,8 @@ class FrontEndFixture : public ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories("data/sounds");
         WriteBytes("data/tune.mod", "module");
-        for (const char* name : SoundFileNames) {
-            WriteBytes(name, "wave");
+        for (const SoundFile& file : SoundFiles) {
+            WriteBytes(file.Path, "wave");
         }
         LoadSounds();
         Script.Loaded.clear();

@@ -2,8 +2,8 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "gfx/hit_test.h"
 #include "gfx/screen.h"
+#include "harness/script.h"
 #include "platform/input.h"
-#include "platform/script.h"
 #include "platform/sdl_input.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"

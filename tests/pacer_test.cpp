@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/game_state.h"
+#include "harness/script.h"
 #include "platform/pacer.h"
-#include "platform/script.h"
 #include "shell/pace_frame.h"
 #include "tests/support/fixture.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "audio/sound.h"
-#include "game/frame_trace.h"
-#include "platform/script.h"
+#include "harness/frame_trace.h"
+#include "harness/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 
@@ -33,8 +33,8 @@ class PlayTest : public ::testing::Test {
     void SetUp() override {
         GameSettings = DefaultSettings;
         std::filesystem::create_directories("data/sounds");
-        for (const char* name : SoundFileNames) {
-            WriteBytes(name, "wave");
+        for (const SoundFile& file : SoundFiles) {
+            WriteBytes(file.Path, "wave");
         }
         LoadSounds();
         OpenTestScreen(false);

@@ -2,12 +2,12 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/debris.h"
 #include "game/game_state.h"
-#include "game/invariants.h"
 #include "game/level_layout.h"
 #include "game/scroll.h"
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
 #include "gfx/screen_checksum.h"
+#include "harness/invariants.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
 #include "platform/input.h"

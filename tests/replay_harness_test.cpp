@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "game/frame_watch.h"
 #include "game/game_state.h"
 #include "game/state_checksum.h"
 #include "gfx/screen_checksum.h"
-#include "platform/script.h"
+#include "harness/frame_watch.h"
+#include "harness/script.h"
 #include "shell/outer_loop.h"
 #include "shell/pace_frame.h"
 #include "shell/startup.h"

@@ -28,11 +28,11 @@ std::string Patched(std::string bytes, size_t at, const std::string& with) {
 }
 
 TEST(SoundFileCheck, TheGeneratedWavesPassAndLyingHeadersFail) {
-    for (const char* name : SoundFileNames) {
-        EXPECT_TRUE(WavPasses(ReadBytes(name))) << name;
+    for (const SoundFile& file : SoundFiles) {
+        EXPECT_TRUE(WavPasses(ReadBytes(file.Path))) << file.Path;
     }
     // The generated files' layout: "fmt " at 12 (channels at 22, rate at 24), "data" at 36.
-    const std::string wave = ReadBytes(SoundFileNames[0]);
+    const std::string wave = ReadBytes(SoundFiles[0].Path);
     ASSERT_EQ(wave.substr(36, 4), "data");
     struct Case {
         const char* What;

@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "audio/sound.h"
 #include "game/sound_effects.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 
@@ -14,8 +14,8 @@ class SoundTest : public ::testing::Test {
     void SetUp() override {
         ScriptReset();
         std::filesystem::create_directories("data/sounds");
-        for (const char* name : SoundFileNames) {
-            WriteBytes(name, "wave");
+        for (const SoundFile& file : SoundFiles) {
+            WriteBytes(file.Path, "wave");
         }
         LoadSounds();
     }
@@ -38,7 +38,7 @@ TEST_F(SoundTest, EffectsPlayOnceOnTheFirstFreeChannelOnlyWithEffectsOn) {
         auto played = ScriptAudioCalls("PlayChannel");
         ASSERT_EQ(played.size(), static_cast<size_t>(SoundCount));
         for (int i = 0; i < SoundCount; i++) {
-            EXPECT_EQ(played[i].Name, SoundFileNames[i]);
+            EXPECT_EQ(played[i].Name, SoundPath(static_cast<SoundId>(i)));
             EXPECT_EQ(played[i].Channel, -1);
             EXPECT_EQ(played[i].Loops, 0);
         }

@@ -5,8 +5,8 @@
 #include "game/sound_effects.h"
 #include "gfx/screen.h"
 #include "gfx/sprite_sheet.h"
+#include "harness/script.h"
 #include "platform/game_random.h"
-#include "platform/script.h"
 #include "shell/outer_loop.h"
 #include "shell/startup.h"
 #include "store/settings.h"
@@ -27,8 +27,8 @@ class StartUpTest : public ::testing::Test {
         std::memset(HighScoreTable, 0, sizeof HighScoreTable);
         std::filesystem::create_directories("data/sounds");
         WriteBytes(MusicFileName, "module");
-        for (const char* name : SoundFileNames) {
-            WriteBytes(name, "wave");
+        for (const SoundFile& file : SoundFiles) {
+            WriteBytes(file.Path, "wave");
         }
         OpenTestScreen(false);
         MakeBlankSheet();
@@ -71,7 +71,7 @@ TEST_F(StartUpTest, FirstRunOpensTheSmallWindowAndStartsTheMusic) {
     ASSERT_EQ(Script.Loaded.size(), 12u);
     EXPECT_EQ(Script.Loaded[0], MusicFileName);
     for (int i = 0; i < SoundCount; i++) {
-        EXPECT_EQ(Script.Loaded[1 + i], SoundFileNames[i]);
+        EXPECT_EQ(Script.Loaded[1 + i], SoundFiles[i].Path);
     }
 
     // The sheet is keyed and tinted with the first level's colour, the frame drawn.

@@ -5,8 +5,8 @@
 // given up.
 // --seed N varies the autoplayer's tie-breaks (the game itself is the same). --game plays
 // one whole game from the first level instead and prints the frames of each level in it.
+#include "harness/script.h"
 #include "levels/level_data.h"
-#include "platform/script.h"
 #include "shell/reset_all.h"
 #include "store/settings.h"
 #include "tests/support/autoplayer.h"

@@ -3,10 +3,10 @@
 // Every level can be cleared by playing it: the autoplayer starts a player's game at the
 // level, through the level choice, and breaks every brick that must go within the budget.
 #include "game/game_state.h"
+#include "harness/script.h"
 #include "levels/brick_codes.h"
 #include "levels/level_data.h"
 #include "platform/game_random.h"
-#include "platform/script.h"
 #include "store/settings.h"
 #include "tests/support/autoplayer.h"
 #include "tests/support/fixture.h"

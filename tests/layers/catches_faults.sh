@@ -5,16 +5,16 @@
 # includes that close a circle (inside one folder too), a seam call or a presentation made
 # outside platform/, SDL's event vocabulary above the seam, an SDL header in game/, a way
 # around the const view of the game's state in render/ or shell/, a seam call from
-# render/, and a call from a lower folder to a function that only a higher folder or
-# tools/ defines; it passes on the tree as it is. (A write to the game's state from
-# render/ or shell/ does not compile: read_only.sh.)
+# render/, and a call from a lower folder to a function that only a higher folder (the
+# test harness among them) or tools/ defines; it passes on the tree as it is. (A write
+# to the game's state from render/ or shell/ does not compile: read_only.sh.)
 set -euo pipefail
 source_dir=$1
 compiler=${2:-c++}
 check="python3 $source_dir/scripts/check-layers.py"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for folder in platform gfx store levels audio game render shell; do
+for folder in platform gfx store levels audio game render shell harness; do
     cp -r "$source_dir/$folder" "$work/"
 done
 $check "$work" >/dev/null
@@ -50,6 +50,7 @@ expect_fault game/demo.cpp 'static SDL_Event pending;' "SDL_Event above the seam
 expect_fault shell/front_end.cpp 'static int k = SDLK_q;' "SDLK_q above the seam"
 expect_fault game/demo.cpp '#include <SDL.h>' "demo.cpp: reaches <SDL.h>; game/ uses no"
 expect_fault game/demo.cpp '#include "gfx/screen.h"' "demo.cpp: reaches <SDL.h>; game/ uses no"
+expect_fault shell/play_loop.cpp '#include "harness/frame_trace.h"' "up from shell/"
 
 # Calls between folders, read from object files laid out as the build lays them out.
 objects=$work/objects
@@ -61,6 +62,7 @@ plant() { # folder, name, code
 plant platform seam 'int SeamValue() { return 1; }'
 plant shell loop 'int SeamValue(); int LoopStep() { return SeamValue(); }'
 plant tools tool 'int ToolHook() { return 2; }'
+plant harness watch 'int WatchHook() { return 3; }'
 $check "$work" --objects "$objects"/CMakeFiles/planted.dir/*/*.o >/dev/null
 expect_call_fault() { # folder, name, code, words
     plant "$1" "$2" "$3"
@@ -75,5 +77,7 @@ expect_call_fault platform upcall 'int LoopStep(); int Tick() { return LoopStep(
     "platform/upcall.cpp.o: uses LoopStep(), defined only in shell/"
 expect_call_fault game hook 'int ToolHook(); int Step() { return ToolHook(); }' \
     "game/hook.cpp.o: uses ToolHook(), defined only in tools/"
+expect_call_fault render watched 'int WatchHook(); int Draw() { return WatchHook(); }' \
+    "render/watched.cpp.o: uses WatchHook(), defined only in harness/"
 echo "layering check catches upward and sideways includes and calls, circles, ways around the"
 echo "const view, seam calls, SDL events"

@@ -2,7 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "tests/support/alloc_counter.h"
 
-#include "platform/script.h"
+#include "harness/script.h"
 
 #include <atomic>
 #include <cerrno>

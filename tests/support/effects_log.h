@@ -4,7 +4,7 @@
 #pragma once
 
 #include "audio/sound.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
 
@@ -17,8 +17,8 @@
 // script's audio log.
 inline void LoadStandInEffects() {
     std::filesystem::create_directories("data/sounds");
-    for (const char* name : SoundFileNames) {
-        WriteBytes(name, "wave");
+    for (const SoundFile& file : SoundFiles) {
+        WriteBytes(file.Path, "wave");
     }
     LoadSounds();
     GameSettings.SoundFx = 1;

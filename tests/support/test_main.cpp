@@ -2,8 +2,8 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 // Test entry point: every test draws on SDL's dummy video driver, never a real window,
 // and starts from the program-start state with a fresh script.
-#include "game/frame_watch.h"
-#include "platform/script.h"
+#include "harness/frame_watch.h"
+#include "harness/script.h"
 #include "shell/reset_all.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // current directory; the mouse rests on the left wall. Writes the screen as a BMP after
 // 30 frames, or after the number of frames given (450 shows the table, 650 the credits).
 #include "gfx/screen.h"
-#include "platform/script.h"
+#include "harness/script.h"
 #include "shell/front_end.h"
 #include "shell/reset_all.h"
 #include "shell/startup.h"

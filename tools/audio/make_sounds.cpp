@@ -20,6 +20,37 @@ bool Write(const std::string& dir, const char* name, const std::vector<float>& s
     return true;
 }
 
+// The recipe of each effect, by its identifier.
+std::vector<float> RecipeOf(SoundId id) {
+    switch (id) {
+    case SoundBase:
+        return MakePaddleKnock();
+    case SoundBrick1:
+        return MakeBrickClink();
+    case SoundBrick2:
+        return MakeBrickPop();
+    case SoundBrick3:
+        return MakeGlassClink();
+    case SoundExplode1:
+        return MakeSmallExplosion();
+    case SoundBonus:
+        return MakeBonusChime();
+    case SoundExplode2:
+        return MakeBigExplosion();
+    case SoundFire:
+        return MakeLaserShot();
+    case SoundWall:
+        return MakeWallTick();
+    case SoundPickup:
+        return MakePickupBlip();
+    case SoundWarp:
+        return MakeWarpSweep();
+    case SoundCount:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -28,23 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = argv[1];
-    // One recipe for each file, in the order of SoundFileNames.
-    const std::vector<float> recipes[SoundFileCount] = {
-        MakePaddleKnock(),    // base
-        MakeBrickClink(),     // brick1
-        MakeBrickPop(),       // brick2
-        MakeGlassClink(),     // brick3
-        MakeSmallExplosion(), // explode1
-        MakeBonusChime(),     // bonus
-        MakeBigExplosion(),   // explode2
-        MakeLaserShot(),      // fire
-        MakeWallTick(),       // wall
-        MakePickupBlip(),     // pickup
-        MakeWarpSweep(),      // warp
-    };
     bool ok = true;
-    for (int i = 0; i < SoundFileCount; i++) {
-        ok = Write(dir, SoundFileNames[i], recipes[i]) && ok;
+    for (const SoundFile& file : SoundFiles) {
+        ok = Write(dir, file.Path, RecipeOf(file.Id)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         std::printf("%s: %s\n", path, Mix_GetError());
         failures++;
     }
-    for (const char* name : SoundFileNames) {
-        std::snprintf(path, sizeof path, "%s/%s", dir, name);
+    for (const SoundFile& file : SoundFiles) {
+        std::snprintf(path, sizeof path, "%s/%s", dir, file.Path);
         Mix_Chunk* chunk = Mix_LoadWAV(path);
         if (!chunk) {
             std::printf("%s: %s\n", path, Mix_GetError());
@@ -41,6 +41,6 @@ int main(int argc, char** argv) {
     }
     Mix_CloseAudio();
     SDL_Quit();
-    std::printf("%d of %d files failed to load\n", failures, SoundFileCount + 1);
+    std::printf("%d of %d files failed to load\n", failures, SoundCount + 1);
     return failures ? 1 : 0;
 }

@@ -2,14 +2,14 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "tools/replay/player.h"
 
-#include "game/frame_watch.h"
 #include "game/state_checksum.h"
 #include "gfx/screen.h"
 #include "gfx/screen_checksum.h"
+#include "harness/frame_watch.h"
+#include "harness/script.h"
+#include "harness/script_feed.h"
+#include "harness/script_pictures.h"
 #include "platform/game_random.h"
-#include "platform/script.h"
-#include "platform/script_feed.h"
-#include "platform/script_pictures.h"
 #include "shell/outer_loop.h"
 #include "shell/program_exit.h"
 #include "shell/replay_playback.h"

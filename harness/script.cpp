@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-// The scripted platform layer: virtual time, timelines of input and a log of the audio.
+// The scripted platform layer: virtual time, timelines of input, a log of the audio, and
+// the harness's look at every frame.
+#include "harness/script.h"
+
+#include "harness/frame_trace.h"
+#include "harness/frame_watch.h"
+#include "harness/script_feed.h"
+#include "harness/script_pictures.h"
 #include "platform/display.h"
 #include "platform/input_log.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_feed.h"
-#include "platform/script_pictures.h"
 #include "platform/sdl_input.h"
 
 #include <SDL_mixer.h>
@@ -17,8 +21,6 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
-
-ScriptState Script;
 
 // Stand-ins for loaded chunks and music: their addresses identify the file.
 static Mix_Chunk FakeChunks[64];
@@ -40,6 +42,7 @@ void ScriptReset() {
     LoadedCount = 0;
     ScriptFeed = ScriptFeedState();
     ScriptPictures = ScriptPicturesState();
+    ResetFrameTrace();
 }
 
 static void Stop(const char* why) {
@@ -51,97 +54,6 @@ static void Stop(const char* why) {
 
 static void Progress() {
     Script.PollsSinceProgress = 0;
-}
-
-// Events are kept in the order they become due: by frame, then by tick, then as queued.
-static void Insert(const ScriptEvent& entry) {
-    auto later = std::upper_bound(Script.Events.begin(), Script.Events.end(), entry,
-                                  [](const ScriptEvent& a, const ScriptEvent& b) {
-                                      return a.AtFrame != b.AtFrame ? a.AtFrame < b.AtFrame
-                                                                    : a.AtTick < b.AtTick;
-                                  });
-    Script.Events.insert(later, entry);
-}
-
-void ScriptQueueEvent(Uint32 atTick, const SDL_Event& event) {
-    Insert({atTick, 0, event});
-}
-
-void ScriptQueueEventAtFrame(int frame, const SDL_Event& event) {
-    Insert({0, frame, event});
-}
-
-SDL_Event ScriptKeyEvent(SDLKey key, Uint8 type) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event ScriptClickEvent(int button) {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = static_cast<Uint8>(button);
-    event.button.state = SDL_PRESSED;
-    return event;
-}
-
-SDL_Event ScriptMotionEvent() {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.type = SDL_MOUSEMOTION;
-    return event;
-}
-
-SDL_Event ScriptQuitEvent() {
-    SDL_Event event = {};
-    event.type = SDL_QUIT;
-    return event;
-}
-
-void ScriptQueueKey(Uint32 atTick, SDLKey key, Uint8 type) {
-    ScriptQueueEvent(atTick, ScriptKeyEvent(key, type));
-}
-
-void ScriptQueueQuit(Uint32 atTick) {
-    ScriptQueueEvent(atTick, ScriptQuitEvent());
-}
-
-void ScriptQueueClick(Uint32 atTick, int button) {
-    ScriptQueueEvent(atTick, ScriptClickEvent(button));
-}
-
-void ScriptQueueMotion(Uint32 atTick) {
-    ScriptQueueEvent(atTick, ScriptMotionEvent());
-}
-
-void ScriptMouseAtFrame(int frame, int x, int y, Uint8 buttons) {
-    ScriptMouse entry = {frame, x, y, buttons};
-    auto later = std::upper_bound(
-        Script.MouseTimeline.begin(), Script.MouseTimeline.end(), entry,
-        [](const ScriptMouse& a, const ScriptMouse& b) { return a.AtFrame < b.AtFrame; });
-    Script.MouseTimeline.insert(later, entry);
-}
-
-void ScriptFocusAtFrame(int frame, Uint8 appState) {
-    ScriptFocus entry = {frame, appState};
-    auto later = std::upper_bound(
-        Script.FocusTimeline.begin(), Script.FocusTimeline.end(), entry,
-        [](const ScriptFocus& a, const ScriptFocus& b) { return a.AtFrame < b.AtFrame; });
-    Script.FocusTimeline.insert(later, entry);
-}
-
-std::vector<AudioCall> ScriptAudioCalls(std::string_view call) {
-    std::vector<AudioCall> out;
-    for (const AudioCall& a : Script.Audio) {
-        if (a.Call == call) {
-            out.push_back(a);
-        }
-    }
-    return out;
 }
 
 // Mouse and focus entries that have come due take effect.
@@ -220,7 +132,10 @@ static void WatchPlayerInput() {
     }
 }
 
+// The watch sees the frame as presented, before the frame ends here and the next frame's
+// input arrives; a stop it asks for comes once the frame has ended.
 void PlatformEndFrame() {
+    const bool watchStops = WatchFrame();
     if (PlayingBack()) {
         PlayFrame();
     } else {
@@ -244,6 +159,17 @@ void PlatformEndFrame() {
     if (Script.StopAtFrame != 0 && Script.Frame >= Script.StopAtFrame) {
         throw ScriptStopped{Script.Frame};
     }
+    if (watchStops) {
+        throw FrameWatchStopped{FrameWatch.Frames};
+    }
+}
+
+// Every play frame begins by reading the mouse: that step starts a new trace.
+void PlatformFrameStep(FrameStep step) {
+    if (step == StepReadMouse) {
+        BeginFrameTrace();
+    }
+    TraceStep(step);
 }
 
 // Scripted runs take their quit requests from the script alone.

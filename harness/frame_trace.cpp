@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "game/frame_trace.h"
+#include "harness/frame_trace.h"
 
 FrameTraceRecord FrameTrace = {};
 

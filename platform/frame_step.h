@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-// A record of the steps the last play frame ran, in order: a fixed array that every step
-// appends its id to, so the order of a frame can be checked without allocating.
+// The steps of a play frame, as the game marks them through the seam while it runs them
+// (PlatformFrameStep): the game binary's seam does nothing with them; the test harness
+// keeps each frame's steps in order, so the order of a frame can be checked.
 #pragma once
 
 #include <cstdint>
 
 enum FrameStep : uint8_t {
-    StepReadMouse,
+    StepReadMouse,      // the first step of every play frame
     StepPreClamp,       // the player's paddle follows the pointer before the banner ends
     StepIntroCountdown, // LevelIntroTimer - 1
     StepLaunchWait,     // countdown, one event, balls held on the paddle
@@ -30,21 +31,3 @@ enum FrameStep : uint8_t {
     StepMoveDebris,
     StepDraw,
 };
-
-constexpr int FrameTraceCapacity = 32;
-
-struct FrameTraceRecord {
-    int32_t Frames; // play frames begun since the last reset
-    int32_t Count;  // steps recorded in the current frame
-    FrameStep Steps[FrameTraceCapacity];
-};
-
-extern FrameTraceRecord FrameTrace;
-
-// A new play frame: the step list starts empty.
-void BeginFrameTrace();
-
-// Appends a step; steps beyond the capacity are not kept.
-void TraceStep(FrameStep step);
-
-void ResetFrameTrace();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-// Control of the scripted platform layer that tests and the replay tool link instead of
-// SDL's own time, input and audio: a virtual clock, timelines of events, mouse and focus
-// (each entry due at a virtual tick or at a frame), and a log of every audio call.
+// What the scripted platform layer (harness/script.h) runs on: a virtual clock,
+// timelines of events, mouse and focus (each entry due at a virtual tick or at a frame),
+// and a log of every audio call.
 //
 // A frame is one PlatformEndFrame, which PaceFrame calls after presenting: the extra
 // presentations that fill both buffers go through PlatformFlip too, but are counted in
@@ -10,11 +10,6 @@
 // N take effect once N frames have ended, so an entry at frame 0 is there from
 // the start. Every poll loop is bounded: PollBudget polls without a frame or a delay, or
 // FrameBudget frames in all, stop the process with a message instead of hanging.
-//
-// What the replay tool needs is held here too, behind its own headers: the recording's
-// input fed slot by slot (script_feed.h) and pictures of chosen frames
-// (script_pictures.h). The checksums and invariant checks of every frame are taken above
-// the seam, where the game's state is seen (game/frame_watch.h).
 #pragma once
 
 #include <SDL.h>
@@ -83,10 +78,6 @@ struct ScriptStopped {
 };
 
 extern ScriptState Script;
-
-// A fresh script: tick 0, frame 0, no input, full focus, empty logs (with room reserved,
-// so that logging during play does not allocate).
-void ScriptReset();
 
 void ScriptQueueEvent(Uint32 atTick, const SDL_Event& event);
 void ScriptQueueEventAtFrame(int frame, const SDL_Event& event);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "game/frame_watch.h"
+#include "harness/frame_watch.h"
 
 #include "game/game_state.h"
-#include "game/invariants.h"
 #include "game/state_checksum.h"
 #include "gfx/screen_checksum.h"
+#include "harness/invariants.h"
 #include "platform/input_log.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "platform/script_feed.h"
+#include "harness/script_feed.h"
 
+#include "harness/script_state.h"
 #include "platform/input_event.h"
-#include "platform/script.h"
 
 ScriptFeedState ScriptFeed;
 

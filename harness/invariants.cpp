@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "game/invariants.h"
+#include "harness/invariants.h"
 
 #include "game/ball.h"
 #include "game/capsule.h"
@@ -72,7 +72,7 @@ const char* CheckDebrisKind(const DebrisPiece& d) {
 }
 
 // Highest x of a brick cell's left edge: column 12 with the field drifted fully right.
-constexpr int FieldRightmostX = PlayLeft + 63 + 16 * (GridColumns - 1);
+constexpr int FieldRightmostX = PlayLeft + 63 + BrickCellWidth * (GridColumns - 1);
 
 const char* CheckCounts() {
     const GameStateRecord& s = GameState;
@@ -142,7 +142,7 @@ const char* CheckBalls(float f) {
         // Only the last ball, falling while the paddle explodes, goes below the bottom.
         bool falling = s.BallCount == 1 && s.PaddleExplosion != 0;
         if ((fault = InRange("ball Y", i, b.Y, BallTopLimit - slackY,
-                             falling ? 1e9 : BallBottomLimit))) {
+                             falling ? 1e9 : FallenOutBelow))) {
             return fault;
         }
     }
@@ -181,7 +181,7 @@ const char* CheckPieces(float f) {
         // 18 pixels from the paddle before it expires.
         if ((fault = CheckDebrisKind(d)) ||
             (fault = InRange("debris X", i, static_cast<float>(d.X), PlayLeft, FieldRightmostX)) ||
-            (fault = InRange("debris Y", i, d.Y, PlayTop - 6.0 * f, 232)) ||
+            (fault = InRange("debris Y", i, d.Y, PlayTop - 6.0 * f, FallenOutBelow)) ||
             (fault = InRange("debris VY", i, d.VY, -1e6, 1e6))) {
             return fault;
         }
@@ -190,7 +190,8 @@ const char* CheckPieces(float f) {
         bool falling = s.PaddleExplosion != 0;
         if ((fault = InRange("capsule X", 0, static_cast<float>(s.CapsuleX), PlayLeft,
                              FieldRightmostX)) ||
-            (fault = InRange("capsule Y", 0, s.CapsuleY, PlayTop, falling ? 1e9 : 232))) {
+            (fault =
+                 InRange("capsule Y", 0, s.CapsuleY, PlayTop, falling ? 1e9 : FallenOutBelow))) {
             return fault;
         }
     }
