@@ -96,7 +96,7 @@ file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${QUENVARIX_BINDIR}" TYPE PROG
 file(REMOVE_RECURSE "${QUENVARIX_LAUNCHER_DIR}/${QUENVARIX_PREFIX_HASH}")
 ]])
 
-# The quick Debian package (cmake -DQUENVARIX_DPKG_BUILDFLAGS=ON, then the package target)
+# The quick Debian package (cmake -DQUENVARIX_DPKG_BUILDFLAGS=ON, then the deb target)
 # holds what dpkg-buildpackage's holds: the binary stripped, the dependencies that
 # dpkg-shlibdeps finds, every directory 0755 whatever the umask, and the time stamps of
 # SOURCE_DATE_EPOCH, by default the time of the last commit, so that two builds of one
