@@ -36,7 +36,8 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 \
 grep 'tests passed' "$work.ctest.log"
 
 # 2. The source package, from two copies of the tree in different folders (the folder
-# names stay the same from run to run, so that ccache finds its earlier compilations).
+# names stay the same from run to run, so that ccache finds its earlier compilations;
+# debian/rules keeps it from rewriting paths, so a build without ccache gives the same).
 rm -rf "$work"
 copy_tree() {
     mkdir -p "$1"
@@ -45,8 +46,8 @@ copy_tree() {
 }
 dpkg_build() {
     local dir=$1 options=$2
-    (cd "$dir" && CCACHE_BASEDIR=$PWD DEB_BUILD_OPTIONS="parallel=$jobs $options" \
-        dpkg-buildpackage -us -uc -b) >"$dir.log" 2>&1 ||
+    (cd "$dir" && DEB_BUILD_OPTIONS="parallel=$jobs $options" dpkg-buildpackage -us -uc -b) \
+        >"$dir.log" 2>&1 ||
         fail "dpkg-buildpackage in $dir failed: $(tail -60 "$dir.log")"
 }
 copy_tree "$work/one/quenvarix"
