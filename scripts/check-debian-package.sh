@@ -8,7 +8,8 @@
 #    gives (with any change not yet committed), its tests run by dh_auto_test; then again
 #    in another folder, its files newly dated, without the tests: the same package, byte
 #    for byte;
-# 3. lintian --pedantic with no error and no warning, and hardening-check's five yeses;
+# 3. lintian --pedantic with no error and no warning on the packages and on the source
+#    package, and hardening-check's five yeses;
 # 4. the quick package (CPack) of build 1, twice, once under umask 002: byte-identical, the
 #    same files and dependencies as dpkg-buildpackage's, stripped and hardened too.
 #   scripts/check-debian-package.sh [JOBS]
@@ -65,6 +66,11 @@ done
 lintian --pedantic --display-info --fail-on error,warning "$work/one/quenvarix_1.0.0_amd64.changes" \
     >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 cat "$work/lintian.log"
+copy_tree "$work/source/quenvarix"
+(cd "$work/source" && dpkg-source -b quenvarix) >"$work/source.log" 2>&1 ||
+    fail "dpkg-source: $(cat "$work/source.log")"
+lintian --pedantic --display-info --fail-on error,warning "$work/source/quenvarix_1.0.0.dsc" \
+    >"$work/lintian-source.log" 2>&1 || fail "lintian on the source: $(cat "$work/lintian-source.log")"
 check_hardening() {
     rm -rf "$work/tree" && mkdir -p "$work/tree"
     dpkg-deb -x "$1" "$work/tree"
