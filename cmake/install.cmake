@@ -119,6 +119,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/quenvarix/quenvarix)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Compressed as dpkg-deb compresses.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${QUENVARIX_DIRECTORY_PERMISSIONS})
 # Read by cpack when it packages: the time stamp, unless the caller gives one.
