@@ -76,3 +76,6 @@ ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     --output-on-failure -j"$(nproc)" --timeout 600
 # Every test.
 ctest --test-dir $build --output-on-failure -j"$(nproc)" --timeout 600
+# The Debian package: a build with Debian's flags and its tests, dpkg-buildpackage twice,
+# lintian, hardening-check and the quick CPack package.
+scripts/check-debian-package.sh "$(nproc)"

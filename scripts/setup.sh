@@ -9,7 +9,8 @@ play_packages=(g++ make cmake pkg-config libsdl1.2-dev libsdl-mixer1.2-dev libpn
 test_packages=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils
                imagemagick sox openmpt123 python3 python3-pil valgrind
                clang libclang-rt-14-dev desktop-file-utils libsdl1.2-compat ccache
-               openbox appstream libx11-dev)
+               openbox appstream libx11-dev
+               debhelper dpkg-dev lintian devscripts file git)
 
 packages=("${play_packages[@]}")
 if [ "${1:-play}" = test ]; then

@@ -176,7 +176,7 @@ TEST_F(FrontEndCycleTest, EscapeAndCloseSaveTheSettingsOnEveryScreen) {
 
 TEST_F(FrontEndCycleTest, FailedSaveOnCloseShowsSaveErrorAndWaitsForAKey) {
     // The file is a link into a directory that does not exist: the save cannot be written.
-    symlink("missing/Quenvarix.his", SettingsFileName);
+    ASSERT_EQ(symlink("missing/Quenvarix.his", SettingsFileName), 0);
     ScriptQueueQuit(100);
     ScriptQueueKey(5000, SDLK_SPACE);
     EXPECT_EQ(RunOuterLoop(), 0);

@@ -11,7 +11,7 @@
 #include <vector>
 
 TEST(ReplayFuzzInputs, SeedsAndRegressionsPassTheFuzzChecks) {
-    const std::filesystem::path fuzzDir = std::filesystem::path(__FILE__).parent_path() / "fuzz";
+    const std::filesystem::path fuzzDir = QUENVARIX_FUZZ_DIR;
     int inputs = 0;
     for (const char* folder : {"seeds/replay", "regressions/replay"}) {
         for (const auto& entry : std::filesystem::directory_iterator(fuzzDir / folder)) {

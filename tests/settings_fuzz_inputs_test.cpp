@@ -12,7 +12,7 @@
 #include <vector>
 
 TEST(SettingsFuzzInputs, SeedsAndRegressionsPassTheFuzzChecks) {
-    const std::filesystem::path fuzzDir = std::filesystem::path(__FILE__).parent_path() / "fuzz";
+    const std::filesystem::path fuzzDir = QUENVARIX_FUZZ_DIR;
     std::vector<std::filesystem::path> inputs;
     for (const char* folder : {"seeds/settings", "regressions/settings"}) {
         if (std::filesystem::is_directory(fuzzDir / folder)) {

@@ -249,7 +249,7 @@ TEST_F(SettingsSharingTest, ASaveThroughASymbolicLinkReplacesItsTarget) {
     } cases[] = {{"relative link", "synced/real.his", true},
                  {"link to a link", "hop.his", true},
                  {"link to a file not made yet", "synced/new.his", false}};
-    symlink("synced/real.his", "hop.his");
+    ASSERT_EQ(symlink("synced/real.his", "hop.his"), 0);
     for (const Case& c : cases) {
         std::filesystem::remove(SettingsFileName);
         std::string target = std::string(c.Link) == "hop.his" ? "synced/real.his" : c.Link;

@@ -205,7 +205,7 @@ TEST_F(StartUpTest, FailedSaveOnEscapeShowsSaveErrorAndWaitsForAKey) {
     std::string output;
     ASSERT_EQ(RunStartUp(&output), 0);
     // The file is a link into a directory that does not exist: the save cannot be written.
-    symlink("missing/Quenvarix.his", SettingsFileName);
+    ASSERT_EQ(symlink("missing/Quenvarix.his", SettingsFileName), 0);
     ScriptQueueKey(Script.Ticks + 40, SDLK_ESCAPE);
     ScriptQueueKey(Script.Ticks + 500, SDLK_SPACE);
     Script.TicksPerPoll = 1;

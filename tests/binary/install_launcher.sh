@@ -4,7 +4,9 @@
 # a quote in its name, the launcher started twice from the PATH under Xvfb with a
 # per-user directory (Escape saves there; the second run reads what the first kept), the
 # default and ignored XDG_DATA_HOME, a caller's PATH that cannot change what runs, the
-# desktop entry and icons, installed files never written; and the Debian package's tree.
+# desktop entry and icons, the window's class the one the entry names, installed files
+# never written; and the Debian package's tree: the launcher alone on the PATH, the game
+# in /usr/lib/games/quenvarix, the manual page, the licence and the AppStream metadata.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/xvfb.bash"
 export SDL_AUDIODRIVER=dummy
@@ -17,9 +19,10 @@ content="$prefix/share/quenvarix"
 for file in bin/quenvarix libexec/quenvarix/quenvarix; do
     [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
 done
+[ "$(ls "$prefix/bin")" = quenvarix ] || fail "bin/ holds more than the launcher: $(ls "$prefix/bin")"
 for file in share/quenvarix/quenvarix.dat share/quenvarix/data/tune.mod \
     share/applications/quenvarix.desktop share/man/man6/quenvarix.6.gz \
-    share/doc/quenvarix/copyright share/doc/quenvarix/changelog.gz; do
+    share/doc/quenvarix/copyright share/doc/quenvarix/changelog.gz share/doc/quenvarix/README.md; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 # The AppStream metadata that software centres list the game from.
@@ -57,6 +60,11 @@ run_launcher() {
     window=$(game_window) || fail "no game window appeared: $(cat "$WORK/out.txt")"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
     [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, not ${width}x${height}"
+    # The class a desktop matches the window to its entry by.
+    local class
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+    [ "$class" = "$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/quenvarix.desktop")" ] ||
+        fail "the window's class is '$class': $(xprop -id "$window" WM_CLASS)"
     sleep 0.3
     press_key "$window" Escape
     wait_for_exit "$pid" 20
@@ -116,25 +124,60 @@ snapshot >"$WORK/installed.after"
 cmp -s "$WORK/installed.before" "$WORK/installed.after" ||
     fail "installed files were written: $(diff "$WORK/installed.before" "$WORK/installed.after")"
 
-# The Debian package holds the same tree under /usr, the game and its launcher under
-# /usr/games, the launcher naming the game there.
+# The Debian package holds the same tree under /usr, the launcher alone in /usr/games and
+# on the PATH, the game in /usr/lib/games/quenvarix, the launcher naming the game there.
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >"$WORK/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$WORK/cpack.log")"
 deb=$(ls "$WORK"/deb/quenvarix_*.deb)
 (cd "$prefix" && find . -type f | sed 's|^\./|./usr/|' |
     sed 's|^\./usr/bin/quenvarix$|./usr/games/quenvarix|;
-         s|^\./usr/libexec/quenvarix/quenvarix$|./usr/games/quenvarix-game|' | sort) >"$WORK/tree.install"
+         s|^\./usr/libexec/quenvarix/quenvarix$|./usr/lib/games/quenvarix/quenvarix|' | sort) >"$WORK/tree.install"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/tree.deb"
 cmp -s "$WORK/tree.install" "$WORK/tree.deb" ||
     fail "the package's files differ: $(diff "$WORK/tree.install" "$WORK/tree.deb")"
+[ "$(grep -E '^\./usr/(s?bin|games|local)/' "$WORK/tree.deb")" = ./usr/games/quenvarix ] ||
+    fail "the package puts more than the launcher on the PATH: $(grep -E '/(s?bin|games)/' "$WORK/tree.deb")"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/quenvarix |
-    grep -qx "game='/usr/games/quenvarix-game'" || fail "the packaged launcher does not name /usr/games"
+    grep -qx "game='/usr/lib/games/quenvarix/quenvarix'" ||
+    fail "the packaged launcher does not name /usr/lib/games/quenvarix/quenvarix"
 # The manual page, the copyright and the changelog, as Debian's games carry them.
 for file in ./usr/share/man/man6/quenvarix.6.gz ./usr/share/doc/quenvarix/copyright \
     ./usr/share/doc/quenvarix/changelog.gz ./usr/share/metainfo/io.github.quenvarix.metainfo.xml; do
     grep -qx "$file" "$WORK/tree.deb" || fail "the package does not hold $file"
 done
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/quenvarix.6.gz | gunzip |
-    grep -q '^\.SH CONTROLS' || fail "the manual page has no controls"
+extract() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "$1"; }
+# The manual page as man shows it: every section, the replay keys and the files named.
+extract ./usr/share/man/man6/quenvarix.6.gz | gunzip >"$WORK/quenvarix.6"
+LC_ALL=C MANWIDTH=100 man -l "$WORK/quenvarix.6" 2>"$WORK/man.err" >"$WORK/man.txt"
+[ ! -s "$WORK/man.err" ] || fail "man: $(cat "$WORK/man.err")"
+# A section's text in one line, however man filled it.
+section() { awk -v name="$1" '/^[A-Z]/ { on = ($0 == name) } on' "$WORK/man.txt" | tr -s ' \n' '  '; }
+for name in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS PLAY FILES ENVIRONMENT "EXIT STATUS" \
+    COPYRIGHT "SEE ALSO"; do
+    [ -n "$(section "$name")" ] || fail "the manual page has no $name section"
+done
+for words in "1 to 8" "REPLAY" "NO REPLAY" "Escape" "Naming a high score" "W"; do
+    section CONTROLS | grep -qw -- "$words" || fail "CONTROLS does not name '$words'"
+done
+for words in "Quenvarix-replays/" "one file per kept game" "Quenvarix.his.lock" "Quenvarix.his" \
+    "/usr/games/quenvarix" "/usr/lib/games/quenvarix/quenvarix"; do
+    section FILES | grep -qF -- "$words" || fail "FILES does not name '$words'"
+done
+for words in Capsules Bombs Scoring; do
+    section PLAY | grep -qi -- "$words" || fail "PLAY says nothing of $words"
+done
+section "SEE ALSO" | grep -qF /usr/share/doc/quenvarix/README.md || fail "SEE ALSO names no README"
+# The licence, in Debian's machine-readable copyright format.
+extract ./usr/share/doc/quenvarix/copyright >"$WORK/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$WORK/copyright" &&
+    grep -qx 'License: GPL-3.0-or-later' "$WORK/copyright" &&
+    grep -q '/usr/share/common-licenses/GPL-3' "$WORK/copyright" ||
+    fail "the copyright file does not give the GPL-3.0-or-later"
+! grep -qi "all rights reserved" "$WORK/copyright" || fail "the copyright file reserves all rights"
+extract ./usr/share/metainfo/io.github.quenvarix.metainfo.xml >"$WORK/metainfo.xml"
+appstreamcli validate --no-net --pedantic "$WORK/metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
+    fail "the packaged AppStream metadata is not valid: $(cat "$WORK/appstream.log")"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$WORK/metainfo.xml" ||
+    fail "the AppStream metadata names no licence"
 dpkg-deb -f "$deb" Depends | grep -q libsdl-mixer1.2 || fail "the package does not depend on SDL_mixer"
 echo "1 passed, 0 failed"
