@@ -368,9 +368,12 @@ std::string CheckStartState(const uint32_t* words, size_t count) {
             if (field.Count > 1) {
                 name += " " + std::to_string(i);
             }
+            // Whole numbers as such, floats to their last digit.
+            const char* format = field.Kind == StartWordKind::Float
+                                     ? "start state: %s is %.9g, outside %.9g..%.9g"
+                                     : "start state: %s is %.0f, outside %.0f..%.0f";
             char text[200];
-            std::snprintf(text, sizeof text, "start state: %s is %.9g, outside %.9g..%.9g",
-                          name.c_str(), value, field.Min, field.Max);
+            std::snprintf(text, sizeof text, format, name.c_str(), value, field.Min, field.Max);
             return text;
         }
     }

@@ -149,7 +149,7 @@ constexpr double Top = 2147483647.0; // the largest signed word
 constexpr double Far = 1e9;          // a float position: a late frame's long step included
 constexpr double Fast = 1000.0;      // a float velocity
 constexpr double WordTop = 4294967295.0;
-constexpr double BallsAt = 27, ShotsAt = 105, HazardsAt = 140, DebrisAt = 159;
+constexpr double Late = 134217728.0; // 2^27, above a late frame's elapsed ms (below 2^31) / 18
 } // namespace start_state_ranges
 
 inline constexpr StartStateField StartStateLayout[] = {
@@ -243,7 +243,7 @@ inline constexpr StartStateField StartStateLayout[] = {
     {"ScrollStepY", 312, 1, 1, StartWordKind::Int, 0, 1},
     // The pacer: the movement scale (1, or a late frame's elapsed ms / 18) and the slot's
     // start; the mouse as last read (window pixels, left button); the seam's clock.
-    {"SpeedFactor", 313, 1, 1, StartWordKind::Float, 1, start_state_ranges::Top / 18},
+    {"SpeedFactor", 313, 1, 1, StartWordKind::Float, 1, start_state_ranges::Late},
     {"LastFrameTick", 314, 1, 1, StartWordKind::Word, 0, start_state_ranges::WordTop},
     {"MouseX", 315, 1, 1, StartWordKind::Int, 0, 639},
     {"MouseY", 316, 1, 1, StartWordKind::Int, 0, 479},
