@@ -361,7 +361,7 @@ std::string CheckStartState(const uint32_t* words, size_t count) {
                 value = std::bit_cast<float>(word);
             }
             // A NaN fails both comparisons; an infinity lies outside every range.
-            if (value >= field.Min && value <= field.Max) {
+            if (value >= field.Min && value <= field.Max && !(field.NotZero && value == 0)) {
                 continue;
             }
             std::string name = field.Name;
@@ -371,7 +371,8 @@ std::string CheckStartState(const uint32_t* words, size_t count) {
             // Whole numbers as such, floats to their last digit.
             const char* format = field.Kind == StartWordKind::Float
                                      ? "start state: %s is %.9g, outside %.9g..%.9g"
-                                     : "start state: %s is %.0f, outside %.0f..%.0f";
+                                 : field.NotZero ? "start state: %s is %.0f, not %.0f or %.0f"
+                                                 : "start state: %s is %.0f, outside %.0f..%.0f";
             char text[200];
             std::snprintf(text, sizeof text, format, name.c_str(), value, field.Min, field.Max);
             return text;

@@ -131,8 +131,9 @@ inline constexpr Version2Rules Version2RulesTable[] = {{1, 0, 1}};
 // clock), each field at a fixed word. This is its layout 1, the only one; a kept game's
 // header names its layout. Field i of a table of Count records sits at word
 // First + i * Stride. Integers are signed, floats IEEE single precision, words unsigned;
-// every value must lie in Min..Max (a float must also be finite): the values the game
-// can reach at the start of a player's game, which the title screen begins.
+// every value must lie in Min..Max (a float must also be finite; NotZero leaves 0 out):
+// the values the game can reach at the start of a player's game, which the title screen
+// begins.
 constexpr uint16_t StartStateLayoutVersion = 1;
 
 enum class StartWordKind : uint8_t { Int, Float, Word };
@@ -142,6 +143,7 @@ struct StartStateField {
     uint16_t First, Count, Stride;
     StartWordKind Kind;
     double Min, Max;
+    bool NotZero = false; // 0 lies inside the range but is never reached
 };
 
 namespace start_state_ranges {
@@ -233,8 +235,8 @@ inline constexpr StartStateField StartStateLayout[] = {
     {"FrameCounter", 302, 1, 1, StartWordKind::Int, 0, 0},
     {"FieldOffsetX", 303, 1, 1, StartWordKind::Int, 0, 63},
     {"FieldOffsetY", 304, 1, 1, StartWordKind::Int, 0, 47},
-    {"FieldStepX", 305, 1, 1, StartWordKind::Int, -1, 1},
-    {"FieldStepY", 306, 1, 1, StartWordKind::Int, -1, 1},
+    {"FieldStepX", 305, 1, 1, StartWordKind::Int, -1, 1, true},
+    {"FieldStepY", 306, 1, 1, StartWordKind::Int, -1, 1, true},
     {"FullRedraw", 307, 1, 1, StartWordKind::Int, 0, 1},
     {"StatsDisplay", 308, 1, 1, StartWordKind::Int, 0, 1},
     {"ScrollX", 309, 1, 1, StartWordKind::Int, 0, 99},

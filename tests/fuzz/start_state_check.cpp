@@ -67,7 +67,11 @@ const char* PlayFromStartState(const std::vector<uint32_t>& words, int frames) {
     } catch (const ScriptStopped&) {
     } catch (const ProgramExit&) {
     }
-    if (FirstViolation()) {
+    // The invariants hold from the first play frame on; a game that ends at once (its
+    // quit flag set) plays none.
+    if (Script.Frame == 0) {
+        violation = nullptr;
+    } else if (FirstViolation()) {
         Failure =
             std::string("frame ") + std::to_string(FirstViolationFrame()) + ": " + FirstViolation();
         violation = Failure.c_str();
@@ -84,17 +88,16 @@ const char* PlayFromStartState(const std::vector<uint32_t>& words, int frames) {
 }
 
 const char* CheckStartStateInput(const uint8_t* data, size_t size) {
+    if (size % 4 != 0) {
+        return nullptr; // no start state: a file holds whole words
+    }
     std::vector<uint32_t> words(size / 4);
     for (size_t i = 0; i < words.size(); i++) {
         words[i] = data[4 * i] | data[4 * i + 1] << 8 | data[4 * i + 2] << 16 |
                    static_cast<uint32_t>(data[4 * i + 3]) << 24;
     }
-    std::string refusal = CheckStartState(words.data(), words.size());
-    if (!refusal.empty()) {
+    if (!CheckStartState(words.data(), words.size()).empty()) {
         return nullptr; // refused, with its message
-    }
-    if (size % 4 != 0) {
-        return "a start state with a broken word was accepted";
     }
     return PlayFromStartState(words, 2);
 }

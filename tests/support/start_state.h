@@ -13,7 +13,7 @@
 inline std::vector<uint32_t> StartStateAtEdge(bool atTop) {
     std::vector<uint32_t> words(StartStateWords);
     for (const StartStateField& field : StartStateLayout) {
-        const double value = atTop ? field.Max : field.Min;
+        const double value = atTop ? field.Max : field.Min; // never 0 where NotZero
         uint32_t word = 0;
         if (field.Kind == StartWordKind::Int) {
             word = static_cast<uint32_t>(static_cast<int32_t>(value));
