@@ -462,10 +462,16 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         *error = size < 6 ? "truncated header" : "not a recording (bad magic word)";
         return false;
     }
-    if (version < OldestGameRecordingVersion || version > GameRecordingVersion) {
-        *error = Describe("recording version %ld is not a kept game (versions %ld to ", version,
-                          OldestGameRecordingVersion) +
-                 std::to_string(GameRecordingVersion) + ")";
+    if (version < OldestGameRecordingVersion) {
+        *error = Describe("recording version %ld is not a kept game (versions %ld and later)",
+                          version, OldestGameRecordingVersion);
+        return false;
+    }
+    if (version > GameRecordingVersion) {
+        *error = Describe("recording version %ld is too new: this game reads kept games of "
+                          "versions %ld to ",
+                          version, OldestGameRecordingVersion) +
+                 std::to_string(GameRecordingVersion);
         return false;
     }
     const size_t headerSize =

@@ -129,7 +129,7 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         {"empty", "", "truncated"},
         {"another magic", "QVXS" + bytes.substr(4), "bad magic"},
         {"version 1", Changed(bytes, 4, 1), "not a kept game"},
-        {"version 4", Changed(bytes, 4, 4), "not a kept game"},
+        {"version 4", Changed(bytes, 4, 4), "version 4 is too new"},
         {"an oldest reader of 4", Changed(bytes, 6, 4), "needs a reader of version 4"},
         {"rules 2", Changed(bytes, 28, 2), "recorded under other rules: it needs rules 2"},
         {"start state layout 2", Changed(bytes, 30, 2), "a start state of layout 2"},
