@@ -364,17 +364,15 @@ std::string CheckStartState(const uint32_t* words, size_t count) {
             if (value >= field.Min && value <= field.Max && !(field.NotZero && value == 0)) {
                 continue;
             }
-            std::string name = field.Name;
-            if (field.Count > 1) {
-                name += " " + std::to_string(i);
-            }
+            char name[48];
+            std::snprintf(name, sizeof name, field.Count > 1 ? "%s %d" : "%s", field.Name, i);
             // Whole numbers as such, floats to their last digit.
             const char* format = field.Kind == StartWordKind::Float
                                      ? "start state: %s is %.9g, outside %.9g..%.9g"
                                  : field.NotZero ? "start state: %s is %.0f, not %.0f or %.0f"
                                                  : "start state: %s is %.0f, outside %.0f..%.0f";
             char text[200];
-            std::snprintf(text, sizeof text, format, name.c_str(), value, field.Min, field.Max);
+            std::snprintf(text, sizeof text, format, name, value, field.Min, field.Max);
             return text;
         }
     }
