@@ -84,7 +84,8 @@ TEST(GameRecordingFormat, EncodesTheHeaderAndLogAndReadsThemBack) {
     EXPECT_EQ(bytes.substr(0, 8), std::string("QVXR\3\0\3\0", 8)); // version 3, for readers of 3
     EXPECT_EQ(bytes.substr(8, 4), std::string("\1\0\0\0", 4));     // made by version 1.0
     EXPECT_EQ(bytes.substr(12, 8), std::string("\x39\x30\0\0ABC\0", 8));
-    EXPECT_EQ(bytes.substr(28, 4), std::string("\1\0\1\0", 4)); // rules 1, start state layout 1
+    EXPECT_EQ(bytes.substr(28, 4), std::string({static_cast<char>(RulesVersion), 0, 1, 0}))
+        << "the rules version and start state layout 1";
     EXPECT_EQ(bytes.substr(124, 6), std::string("\x3f\x01\0\0\0\0", 6)); // 319 words; Score 0
     EXPECT_EQ(bytes.substr(130, 4), std::string("\7\0\0\0", 4));         // word 1, Lives
     EXPECT_EQ(RecordingFileVersion(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
@@ -110,6 +111,8 @@ TEST(GameRecordingFormat, EncodesTheHeaderAndLogAndReadsThemBack) {
 
 TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
     const std::string bytes = EncodeGameRecording(Sample());
+    const std::string NextRulesMessage =
+        "recorded under other rules: it needs rules " + std::to_string(RulesVersion + 1);
     const size_t state = GameRecordingHeaderSize;
     const size_t log = state + StartStateWords * 4 + 4;
     const auto word = [&](const char* name, int element = 0) {
@@ -131,7 +134,8 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         {"version 1", Changed(bytes, 4, 1), "not a kept game"},
         {"version 4", Changed(bytes, 4, 4), "version 4 is too new"},
         {"an oldest reader of 4", Changed(bytes, 6, 4), "needs a reader of version 4"},
-        {"rules 2", Changed(bytes, 28, 2), "recorded under other rules: it needs rules 2"},
+        {"the next rules", Changed(bytes, 28, static_cast<char>(RulesVersion + 1)),
+         NextRulesMessage.c_str()},
         {"start state layout 2", Changed(bytes, 30, 2), "a start state of layout 2"},
         {"cut in the header", bytes.substr(0, 60), "truncated header"},
         {"cut in the log", bytes.substr(0, log + 5), "truncated"},
@@ -185,7 +189,7 @@ TEST(GameRecordingFormat, AnotherGameVersionAloneRefusesNothing) {
     }
     int32_t points = 0;
     char name[4];
-    const std::string rules2 = Changed(bytes, 28, 2);
+    const std::string rules2 = Changed(bytes, 28, static_cast<char>(RulesVersion + 1));
     EXPECT_FALSE(ReadGameRecordingEntry(reinterpret_cast<const uint8_t*>(rules2.data()),
                                         GameRecordingHeaderSize, &points, name))
         << "the slot scan shows no ball for other rules";

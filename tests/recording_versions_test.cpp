@@ -47,13 +47,19 @@ std::string ShortOfAWord(const std::string& bytes) {
 
 } // namespace
 
-// Made by Quenvarix 1.0, it is a game of rules 1 with a start state of layout 1, and it
-// plays back through the real loops to the figures it always had.
-TEST(RecordingVersions, AVersion2GamePlaysWithItsCheckpoints) {
+// Made by Quenvarix 1.0, it is a game of rules 1 with a start state of layout 1: while the
+// rules are 1 it plays back through the real loops to the figures it always had, and
+// once they are raised it is refused, naming rules 1.
+TEST(RecordingVersions, AVersion2GameIsOneOfRules1) {
     const std::string bytes = Fixture();
     ASSERT_EQ(bytes.substr(0, 12), std::string("QVXR\2\0\2\0\1\0\0\0", 12));
     GameRecording kept;
     std::string error;
+    if (RulesVersion != 1) {
+        EXPECT_FALSE(Decode(bytes, &kept, &error));
+        EXPECT_NE(error.find("it needs rules 1"), std::string::npos) << error;
+        return;
+    }
     ASSERT_TRUE(Decode(bytes, &kept, &error)) << error;
     EXPECT_EQ(kept.Rules, 1);
     EXPECT_EQ(kept.StartLayout, 1);
@@ -73,7 +79,10 @@ TEST(RecordingVersions, AVersion2GamePlaysWithItsCheckpoints) {
     EXPECT_EQ(v3.substr(32, v3.size() - 40), bytes.substr(28, bytes.size() - 36));
 }
 
-TEST(RecordingVersions, AVersion2GameIsRefusedForWhatItCannotSay) {
+TEST(RecordingVersions, AKeptGameIsRefusedForWhatItCannotSay) {
+    if (RulesVersion != 1) {
+        GTEST_SKIP() << "the fixture is a game of rules 1";
+    }
     const std::string bytes = Fixture();
     const size_t state = Version2RecordingHeaderSize;
     const struct {

@@ -28,13 +28,16 @@ std::vector<uint8_t> Bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The start state of the kept version 2 game in the tree: a real one.
+// The start state of the kept version 2 game in the tree (its words as the fuzzer's seed
+// holds them): a real one.
 std::vector<uint32_t> RealStartState() {
-    std::vector<uint8_t> file = Bytes(TestsDir / "fixtures/kept-game-v2.qvr");
-    GameRecording kept;
-    std::string error;
-    EXPECT_TRUE(DecodeGameRecording(file.data(), file.size(), &kept, &error)) << error;
-    return kept.StartState;
+    std::vector<uint8_t> bytes = Bytes(TestsDir / "fuzz/seeds/start_state/kept_game_v2");
+    std::vector<uint32_t> words(bytes.size() / 4);
+    for (size_t i = 0; i < words.size(); i++) {
+        words[i] = bytes[4 * i] | bytes[4 * i + 1] << 8 | bytes[4 * i + 2] << 16 |
+                   static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
+    }
+    return words;
 }
 
 size_t WordOf(const char* name) {

@@ -3,8 +3,8 @@
 # Copyright (C) 2026-2027 the Quenvarix developers
 # Kept games outlive a release: the replay tool and a copy of it built as another version
 # of the game (9.4) each keep the game of kept_game.txt, and each plays the other's file
-# with the same figures; the version 2 fixture plays in both with its known figures; a
-# file of other rules is refused by both, naming the rules it needs.
+# with the same figures; the version 2 fixture is a game of rules 1 in both; a file of
+# other rules is refused by both, naming the rules it needs.
 #   check_versions.sh TOOL OTHER_VERSION_TOOL RUN_DIR RECORDINGS_DIR FIXTURES_DIR
 set -euo pipefail
 tool=$1 other=$2 content=$(cd "$3" && pwd) recordings=$4 fixtures=$5
@@ -49,19 +49,34 @@ for t in tool other; do
     done
 done
 
-# A kept game of version 2 (the layout before the rules version) plays in both.
+# A kept game of version 2 (from before the rules version) is one of rules 1: while the
+# rules are 1 it plays in both, and once they are raised both refuse it, naming rules 1.
+rules=$(sed -n 's/^constexpr uint16_t RulesVersion = \([0-9]*\);.*/\1/p' "$fixtures/../../store/recording.h")
+[ -n "$rules" ] || fail "no RulesVersion in store/recording.h"
 v2_final='final frames 2784 state 022cdd058aa5cb9b sounds 26 57b6f40fbecc968a exit 0'
 for t in tool other; do
-    got=$("${!t}" --final --check --content "$content" "$fixtures/kept-game-v2.qvr") ||
-        fail "$t refuses the version 2 fixture: $got"
-    [ "$got" = "$v2_final" ] || fail "$t plays the version 2 fixture as '$got'"
+    if [ "$rules" = 1 ]; then
+        got=$("${!t}" --final --check --content "$content" "$fixtures/kept-game-v2.qvr") ||
+            fail "$t refuses the version 2 fixture: $got"
+        [ "$got" = "$v2_final" ] || fail "$t plays the version 2 fixture as '$got'"
+    else
+        if got=$("${!t}" --final --content "$content" "$fixtures/kept-game-v2.qvr" 2>&1); then
+            fail "$t plays the version 2 fixture under rules $rules"
+        fi
+        case $got in
+        *"it needs rules 1"*) ;;
+        *) fail "$t refuses the version 2 fixture with: $got" ;;
+        esac
+    fi
 done
 
-# Rules 2 in the header, the checksum made good: refused by both, with the rules it needs.
-python3 - "$tmp/tool.qvr" "$tmp/rules2.qvr" <<'PY'
+# The next rules in the header, the checksum made good: refused by both, with the rules it
+# needs.
+next=$((rules + 1))
+python3 - "$tmp/tool.qvr" "$tmp/next.qvr" "$next" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], 'rb').read())
-data[28:30] = (2).to_bytes(2, 'little')
+data[28:30] = int(sys.argv[3]).to_bytes(2, 'little')
 h = 0xcbf29ce484222325
 for b in data[:-8]:
     h = ((h ^ b) * 0x100000001b3) & 0xffffffffffffffff
@@ -69,12 +84,12 @@ data[-8:] = h.to_bytes(8, 'little')
 open(sys.argv[2], 'wb').write(data)
 PY
 for t in tool other; do
-    if out=$("${!t}" --final --content "$content" "$tmp/rules2.qvr" 2>&1); then
-        fail "$t plays a recording of rules 2"
+    if out=$("${!t}" --final --content "$content" "$tmp/next.qvr" 2>&1); then
+        fail "$t plays a recording of rules $next"
     fi
     case $out in
-    *"it needs rules 2"*) ;;
-    *) fail "$t refuses rules 2 with: $out" ;;
+    *"it needs rules $next"*) ;;
+    *) fail "$t refuses rules $next with: $out" ;;
     esac
 done
-echo "kept games: both versions play each other's, version 2 plays, other rules are refused"
+echo "kept games: both versions play each other's, version 2 is rules 1, other rules are refused"
