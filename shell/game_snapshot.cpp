@@ -160,6 +160,9 @@ constexpr bool BindingsMatchLayout() {
 }
 static_assert(BindingsMatchLayout(), "the bindings follow the layout row for row");
 
+// A field added to the game record needs a place in a new layout of the start state.
+static_assert(sizeof(GameStateRecord) == 300 * 4, "give the new field its words in the layout");
+
 // The layout's tables are the game's, and its ranges the game's own limits.
 static_assert(Field("Ball.X").Count == MaxBalls && Field("Shot.X").Count == MaxShots &&
               Field("Hazard.X").Count == MaxHazards && Field("Debris.X").Count == MaxDebris);
