@@ -20,6 +20,7 @@ TARGETS=(
     wav
     module
     script
+    start_state
 )
 
 options=("$@")

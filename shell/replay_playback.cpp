@@ -65,7 +65,8 @@ bool ShowReplayDiffers() {
 } // namespace
 
 ReplayOutcome PlayGameRecording(const GameRecording& recording) {
-    if (recording.StartState.size() != static_cast<size_t>(GameSnapshotWords)) {
+    // Guard: a start state out of the game's ranges would play from a state no game reaches.
+    if (!CheckStartState(recording.StartState.data(), recording.StartState.size()).empty()) {
         return ReplayUnusable;
     }
     PlayerState player;

@@ -5,6 +5,7 @@
 #include "platform/fnv1a.h"
 #include "platform/input_log.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -313,8 +314,21 @@ unsigned RecordingFileVersion(const uint8_t* data, size_t size) {
     return static_cast<unsigned>(data[4] | data[5] << 8);
 }
 
+// The rules a version 2 file was played under, from the game version that made it; 0
+// for a version no table row names.
+static unsigned RulesOfVersion2(unsigned major, unsigned minor) {
+    for (const Version2Rules& row : Version2RulesTable) {
+        if (row.Major == major && row.Minor == minor) {
+            return row.Rules;
+        }
+    }
+    return 0;
+}
+
 bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, char name[4]) {
-    if (size < 20 || RecordingFileVersion(data, size) != GameRecordingVersion) {
+    const unsigned version = RecordingFileVersion(data, size);
+    if (size < 20 || (version != 2 && version != GameRecordingVersion) ||
+        (version == GameRecordingVersion && size < 32)) {
         return false;
     }
     Reader in = {data, size, 8};
@@ -324,12 +338,50 @@ bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, c
     for (int i = 0; i < 4; i++) {
         name[i] = static_cast<char>(in.U8());
     }
-    return major == GameVersionMajor && minor == GameVersionMinor;
+    if (version == 2) {
+        return RulesOfVersion2(major, minor) == RulesVersion;
+    }
+    in.At = 28;
+    unsigned rules = in.U16();
+    return rules == RulesVersion && in.U16() == StartStateLayoutVersion;
+}
+
+std::string CheckStartState(const uint32_t* words, size_t count) {
+    if (count != static_cast<size_t>(StartStateWords)) {
+        return Describe("%ld words of start state, not the %ld of its layout",
+                        static_cast<long>(count), StartStateWords);
+    }
+    for (const StartStateField& field : StartStateLayout) {
+        for (int i = 0; i < field.Count; i++) {
+            const uint32_t word = words[field.First + i * field.Stride];
+            double value = word;
+            if (field.Kind == StartWordKind::Int) {
+                value = static_cast<int32_t>(word);
+            } else if (field.Kind == StartWordKind::Float) {
+                value = std::bit_cast<float>(word);
+            }
+            // A NaN fails both comparisons; an infinity lies outside every range.
+            if (value >= field.Min && value <= field.Max && !(field.NotZero && value == 0)) {
+                continue;
+            }
+            char name[48];
+            std::snprintf(name, sizeof name, field.Count > 1 ? "%s %d" : "%s", field.Name, i);
+            // Whole numbers as such, floats to their last digit.
+            const char* format = field.Kind == StartWordKind::Float
+                                     ? "start state: %s is %.9g, outside %.9g..%.9g"
+                                 : field.NotZero ? "start state: %s is %.0f, not %.0f or %.0f"
+                                                 : "start state: %s is %.0f, outside %.0f..%.0f";
+            char text[200];
+            std::snprintf(text, sizeof text, format, name, value, field.Min, field.Max);
+            return text;
+        }
+    }
+    return "";
 }
 
 std::string EncodeGameRecording(const GameRecording& r) {
     Writer w;
-    w.Bytes.reserve(GameRecordingHeaderSize + 4 * r.StartState.size() + 4 + r.Stream.size());
+    w.Bytes.reserve(GameRecordingHeaderSize + 4 * r.StartState.size() + 4 + r.Stream.size() + 8);
     for (char c : RecordingMagic) {
         w.U8(static_cast<unsigned char>(c));
     }
@@ -343,6 +395,8 @@ std::string EncodeGameRecording(const GameRecording& r) {
     }
     w.U32(static_cast<uint32_t>(static_cast<uint64_t>(r.Date)));
     w.U32(static_cast<uint32_t>(static_cast<uint64_t>(r.Date) >> 32));
+    w.U16(r.Rules);
+    w.U16(r.StartLayout);
     const SettingsRecord& s = r.Settings;
     for (int32_t v : {s.FullScreen, s.HiRes, s.SoundFx, s.Music, s.Scrolling, s.AnimBall}) {
         w.U32(static_cast<uint32_t>(v));
@@ -406,36 +460,48 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         *error = size < 6 ? "truncated header" : "not a recording (bad magic word)";
         return false;
     }
-    if (version != GameRecordingVersion) {
-        *error = Describe("recording version %ld is not a kept game (version %ld)", version,
-                          GameRecordingVersion);
+    if (version < OldestGameRecordingVersion) {
+        *error = Describe("recording version %ld is not a kept game (versions %ld and later)",
+                          version, OldestGameRecordingVersion);
         return false;
     }
+    if (version > GameRecordingVersion) {
+        *error = Describe("recording version %ld is too new: this game reads kept games of "
+                          "versions %ld to ",
+                          version, OldestGameRecordingVersion) +
+                 std::to_string(GameRecordingVersion);
+        return false;
+    }
+    const size_t headerSize =
+        version == GameRecordingVersion ? GameRecordingHeaderSize : Version2RecordingHeaderSize;
     Reader in = {data, size, 6};
-    if (!in.Has(GameRecordingHeaderSize - 6)) {
+    if (!in.Has(headerSize - 6)) {
         *error = "truncated header";
         return false;
     }
     unsigned readableBy = in.U16();
-    if (readableBy != GameRecordingVersion) {
-        *error = Describe("a kept game that needs a reader of version %ld, not %ld", readableBy,
-                          GameRecordingVersion);
+    if (readableBy != version) {
+        *error = Describe("a kept game of version %ld that needs a reader of version %ld", version,
+                          readableBy);
         return false;
     }
     out->MadeByMajor = static_cast<uint16_t>(in.U16());
     out->MadeByMinor = static_cast<uint16_t>(in.U16());
-    if (out->MadeByMajor != GameVersionMajor || out->MadeByMinor != GameVersionMinor) {
-        *error = Describe("recorded by another version of the game: it needs Quenvarix %ld.",
-                          out->MadeByMajor) +
-                 std::to_string(out->MadeByMinor);
-        return false;
-    }
     out->Points = in.I32();
     for (char& c : out->Name) {
         c = static_cast<char>(in.U8());
     }
     uint64_t low = in.U32();
     out->Date = static_cast<int64_t>(low | static_cast<uint64_t>(in.U32()) << 32);
+    unsigned rules = 0;
+    if (version == GameRecordingVersion) {
+        rules = in.U16();
+        out->StartLayout = static_cast<uint16_t>(in.U16());
+    } else {
+        rules = RulesOfVersion2(out->MadeByMajor, out->MadeByMinor);
+        out->StartLayout = 1;
+    }
+    out->Rules = static_cast<uint16_t>(rules);
     SettingsRecord& s = out->Settings;
     for (int32_t* field :
          {&s.FullScreen, &s.HiRes, &s.SoundFx, &s.Music, &s.Scrolling, &s.AnimBall}) {
@@ -488,7 +554,23 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         *error = "the file's checksum fails: the recording is damaged";
         return false;
     }
-    std::string fault = CheckInputLog(out->Stream);
+    // Whole and undamaged: now what it holds.
+    if (rules != RulesVersion) {
+        *error = rules == 0 ? Describe("recorded by Quenvarix %ld.", out->MadeByMajor) +
+                                  std::to_string(out->MadeByMinor) +
+                                  ", whose rules this game does not know"
+                            : Describe("recorded under other rules: it needs rules %ld", rules);
+        return false;
+    }
+    if (out->StartLayout != StartStateLayoutVersion) {
+        *error = Describe("a start state of layout %ld: this game reads layout %ld",
+                          out->StartLayout, StartStateLayoutVersion);
+        return false;
+    }
+    std::string fault = CheckStartState(out->StartState.data(), out->StartState.size());
+    if (fault.empty()) {
+        fault = CheckInputLog(out->Stream);
+    }
     if (!fault.empty()) {
         *error = fault;
         return false;

@@ -249,6 +249,16 @@ TEST_F(KeptGameTest, AKeyDuringTheReplayEndsIt) {
     EXPECT_EQ(InputLog.Mode, InputLogIdle);
 }
 
+// The bytes with the file's checksum made good again.
+static std::string WithChecksum(std::string bytes) {
+    uint64_t sum =
+        GameRecordingChecksum(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 8);
+    for (int i = 0; i < 8; i++) {
+        bytes[bytes.size() - 8 + static_cast<size_t>(i)] = static_cast<char>(sum >> (8 * i));
+    }
+    return bytes;
+}
+
 // Damaged or foreign recordings: the key shows "NO REPLAY" on the table and nothing else
 // changes: no game, the same table and settings file, the front end goes on.
 TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
@@ -267,7 +277,7 @@ TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
         {"missing", ""},
         {"truncated", kept.substr(0, kept.size() / 2)},
         {"an unknown format version", other(4, 9)},
-        {"another game version", other(10, 7)},
+        {"other rules", WithChecksum(other(28, 9))},
         {"another score", other(12, static_cast<char>(kept[12] + 1))},
         {"a byte of the log changed", other(200, static_cast<char>(kept[200] ^ 0x40))},
     };
@@ -288,6 +298,22 @@ TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
         EXPECT_EQ(HighScoreTable[2].Points, Score);
         ScanReplaySlots();
     }
+}
+
+// A kept game made by another version of the game under the same rules shows its ball
+// on the table and plays frame for frame.
+TEST_F(KeptGameTest, AGameKeptByAnotherVersionWithTheSameRulesIsWatched) {
+    PlayAndKeepAGame();
+    std::string bytes = ReadBytes(FileOfSlot(2));
+    bytes.replace(8, 4, std::string("\x09\0\x04\0", 4)); // Quenvarix 9.4
+    WriteBytes(FileOfSlot(2), WithChecksum(bytes));
+    ScanReplaySlots();
+    EXPECT_EQ(ReplaySlots[2], ReplayOnFile);
+    GameFrames replayed;
+    CollectGameFrames(&replayed);
+    PressKeyOnTheTitle(SDLK_3, static_cast<int>(Played.States.size()) + 200);
+    CollectGameFrames(nullptr);
+    EXPECT_EQ(replayed.States, Played.States);
 }
 
 // A recording whose state checksum does not match the game played back (a checkpoint

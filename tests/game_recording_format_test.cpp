@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "platform/input_log.h"
 #include "store/recording.h"
+#include "tests/support/start_state.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ GameRecording Sample() {
         r.Table[i].Points = 8000 - 1000 * i;
     }
     r.Seed = 1999;
-    r.StartState = {7, 0xffffffffu, 0};
+    r.StartState = StartStateAtEdge(false);
+    r.StartState[StartStateLayout[1].First] = 7; // Lives
     r.Stream = {LogMouse,
                 0x7f,
                 0x02,
@@ -77,18 +79,24 @@ std::string Changed(std::string bytes, size_t at, char value) {
 TEST(GameRecordingFormat, EncodesTheHeaderAndLogAndReadsThemBack) {
     const GameRecording r = Sample();
     const std::string bytes = EncodeGameRecording(r);
-    ASSERT_EQ(bytes.size(), GameRecordingHeaderSize + 3 * 4 + 4 + r.Stream.size() + 8);
-    EXPECT_EQ(bytes.substr(0, 8), std::string("QVXR\2\0\2\0", 8)); // version 2, for readers of 2
-    EXPECT_EQ(bytes.substr(8, 4), std::string("\1\0\0\0", 4));     // game version 1.0
+    ASSERT_EQ(bytes.size(),
+              GameRecordingHeaderSize + StartStateWords * 4 + 4 + r.Stream.size() + 8);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("QVXR\3\0\3\0", 8)); // version 3, for readers of 3
+    EXPECT_EQ(bytes.substr(8, 4), std::string("\1\0\0\0", 4));     // made by version 1.0
     EXPECT_EQ(bytes.substr(12, 8), std::string("\x39\x30\0\0ABC\0", 8));
+    EXPECT_EQ(bytes.substr(28, 4), std::string({static_cast<char>(RulesVersion), 0, 1, 0}))
+        << "the rules version and start state layout 1";
+    EXPECT_EQ(bytes.substr(124, 6), std::string("\x3f\x01\0\0\0\0", 6)); // 319 words; Score 0
+    EXPECT_EQ(bytes.substr(130, 4), std::string("\7\0\0\0", 4));         // word 1, Lives
     EXPECT_EQ(RecordingFileVersion(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-              2u);
+              3u);
 
     GameRecording back;
     std::string error;
     ASSERT_TRUE(Decode(bytes, &back, &error)) << error;
     EXPECT_EQ(EncodeGameRecording(back), bytes);
     EXPECT_EQ(back.Date, r.Date);
+    EXPECT_EQ(back.Rules, RulesVersion);
     EXPECT_EQ(back.Settings.SoundFx, 5);
     EXPECT_EQ(back.Table[7].Points, 1000);
     EXPECT_EQ(back.StartState, r.StartState);
@@ -98,12 +106,24 @@ TEST(GameRecordingFormat, EncodesTheHeaderAndLogAndReadsThemBack) {
     Recording v1;
     EXPECT_FALSE(
         DecodeRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &v1, &error));
-    EXPECT_NE(error.find("needs a reader of version 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("needs a reader of version 3"), std::string::npos) << error;
 }
 
 TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
     const std::string bytes = EncodeGameRecording(Sample());
-    const size_t log = GameRecordingHeaderSize + 3 * 4 + 4;
+    const std::string NextRulesMessage =
+        "recorded under other rules: it needs rules " + std::to_string(RulesVersion + 1);
+    const size_t state = GameRecordingHeaderSize;
+    const size_t log = state + StartStateWords * 4 + 4;
+    const auto word = [&](const char* name, int element = 0) {
+        for (const StartStateField& f : StartStateLayout) {
+            if (std::string(f.Name) == name) {
+                return state + 4 * static_cast<size_t>(f.First + element * f.Stride);
+            }
+        }
+        ADD_FAILURE() << name;
+        return size_t{0};
+    };
     const struct {
         const char* What;
         std::string Bytes;
@@ -112,9 +132,11 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         {"empty", "", "truncated"},
         {"another magic", "QVXS" + bytes.substr(4), "bad magic"},
         {"version 1", Changed(bytes, 4, 1), "not a kept game"},
-        {"version 3", Changed(bytes, 4, 3), "not a kept game"},
-        {"an oldest reader of 3", Changed(bytes, 6, 3), "needs a reader of version 3"},
-        {"game version 1.3", Changed(bytes, 10, 3), "it needs Quenvarix 1.3"},
+        {"version 4", Changed(bytes, 4, 4), "version 4 is too new"},
+        {"an oldest reader of 4", Changed(bytes, 6, 4), "needs a reader of version 4"},
+        {"the next rules", Changed(bytes, 28, static_cast<char>(RulesVersion + 1)),
+         NextRulesMessage.c_str()},
+        {"start state layout 2", Changed(bytes, 30, 2), "a start state of layout 2"},
         {"cut in the header", bytes.substr(0, 60), "truncated header"},
         {"cut in the log", bytes.substr(0, log + 5), "truncated"},
         {"no checksum", bytes.substr(0, bytes.size() - 8), "truncated in the file's checksum"},
@@ -123,8 +145,23 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         {"an unknown item", Changed(bytes, log, 0x7f), "damaged game log"},
         {"a mouse off the screen", Changed(bytes, log + 2, 0x12), "out of range"},
         {"an unknown kind of event", Changed(bytes, log + 11, 0x40), "out of range"},
-        {"a start state too large", Changed(bytes, 121, 0x7f), "more than the"},
+        {"a start state too large", Changed(bytes, 125, 0x7f), "more than the"},
         {"a log too large", Changed(bytes, log - 1, 0x7f), "more than the"},
+        // Start state words outside the ranges the game reaches.
+        {"a lap", Changed(bytes, word("LapCount"), 1), "start state: LapCount is 1, outside 0..0"},
+        {"a negative score", Changed(bytes, word("Score") + 3, '\x80'), "Score is -2147483648"},
+        {"a stalled ball", Changed(bytes, word("StallCounter") + 3, 0x7f), "StallCounter is"},
+        {"frames counted", Changed(bytes, word("FrameCounter"), 1), "FrameCounter is 1"},
+        {"level 26", Changed(bytes, word("LevelIndex"), 25), "LevelIndex is 25"},
+        {"a scroll past its tile", Changed(bytes, word("ScrollX"), 100), "ScrollX is 100"},
+        {"a ball's NaN",
+         Changed(Changed(bytes, word("Ball.X", 5) + 3, 0x7f), word("Ball.X", 5) + 2, '\xc0'),
+         "Ball.X 5 is nan"},
+        {"an infinite factor",
+         Changed(Changed(bytes, word("SpeedFactor") + 3, 0x7f), word("SpeedFactor") + 2, '\x80'),
+         "SpeedFactor is inf"},
+        {"a debris kind", Changed(bytes, word("Debris.Kind", 19), 3), "Debris.Kind 19 is 3"},
+        {"a wide paddle", Changed(bytes, word("PaddleWidth"), 81), "PaddleWidth is 81"},
     };
     for (const auto& c : cases) {
         GameRecording out;
@@ -132,6 +169,30 @@ TEST(GameRecordingFormat, RefusesDamagedAndForeignFilesWithAMessage) {
         EXPECT_FALSE(Decode(c.Bytes, &out, &error)) << c.What;
         EXPECT_NE(error.find(c.Message), std::string::npos) << c.What << ": " << error;
     }
+}
+
+// The game's version is a note of who wrote the file: another one refuses nothing, and the
+// rules version alone decides.
+TEST(GameRecordingFormat, AnotherGameVersionAloneRefusesNothing) {
+    const std::string bytes = EncodeGameRecording(Sample());
+    for (const char* version : {"\1\0\3\0", "\x09\0\4\0", "\xff\xff\xff\xff"}) {
+        std::string other = bytes;
+        other.replace(8, 4, version, 4);
+        other = Changed(other, 8, other[8]);
+        GameRecording out;
+        std::string error;
+        EXPECT_TRUE(Decode(other, &out, &error)) << error;
+        int32_t points = 0;
+        char name[4];
+        EXPECT_TRUE(ReadGameRecordingEntry(reinterpret_cast<const uint8_t*>(other.data()),
+                                           GameRecordingHeaderSize, &points, name));
+    }
+    int32_t points = 0;
+    char name[4];
+    const std::string rules2 = Changed(bytes, 28, static_cast<char>(RulesVersion + 1));
+    EXPECT_FALSE(ReadGameRecordingEntry(reinterpret_cast<const uint8_t*>(rules2.data()),
+                                        GameRecordingHeaderSize, &points, name))
+        << "the slot scan shows no ball for other rules";
 }
 
 // A log that runs out of room stops growing and keeps nothing; the game goes on.

@@ -6,6 +6,7 @@
 #include "store/recording.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/start_state.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ GameRecording RecordingFor(const char* name, int32_t points, int64_t date) {
     std::memcpy(r.Name, name, 4);
     r.Points = points;
     r.Date = date;
-    r.StartState = {1, 2, 3};
+    r.StartState = StartStateAtEdge(false);
     r.Stream = {LogFrame, LogMouseSame, LogFrame};
     return r;
 }

@@ -29,8 +29,17 @@ static const char* CheckKeptGame(const uint8_t* data, size_t size) {
     std::string error;
     if (DecodeGameRecording(data, size, &recording, &error)) {
         std::string bytes = EncodeGameRecording(recording);
-        if (bytes.size() != size ||
-            bytes.compare(0, size, reinterpret_cast<const char*>(data), size) != 0) {
+        if (RecordingFileVersion(data, size) != GameRecordingVersion) {
+            // An older layout is written in the current one, which must read back to the
+            // same recording.
+            GameRecording again;
+            if (!DecodeGameRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                     &again, &error) ||
+                EncodeGameRecording(again) != bytes) {
+                return "an older kept game accepted does not survive being written anew";
+            }
+        } else if (bytes.size() != size ||
+                   bytes.compare(0, size, reinterpret_cast<const char*>(data), size) != 0) {
             return "a kept game accepted does not encode back to its bytes";
         }
     } else if (error.empty()) {

@@ -75,7 +75,7 @@ if "$tool" --content "$content" "$tmp/damaged.qvr" 2>"$tmp/error" >/dev/null; th
 fi
 grep -q "checksum fails" "$tmp/error"
 
-printf 'QVXR\x03\x00\x03\x00' >"$tmp/newer.qvr"
+printf 'QVXR\x04\x00\x04\x00' >"$tmp/newer.qvr"
 if "$tool" "$tmp/newer.qvr" 2>"$tmp/error"; then
     echo "a recording of a newer format was replayed" >&2
     exit 1

@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
         options.ContentDir = QUENVARIX_RUN_DIR;
     }
 #endif
-    // A kept game (version 2) plays back on its own; a scripted run from start-up.
+    // A kept game (version 2 or later) plays back on its own; a scripted run from start-up.
     std::string bytes;
     if (!ReadWholeFile(input, &bytes)) {
         return Fail("cannot open " + input);
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     ReplayResult result;
     bool ok = false;
-    if (RecordingFileVersion(data, bytes.size()) == GameRecordingVersion) {
+    if (RecordingFileVersion(data, bytes.size()) >= OldestGameRecordingVersion) {
         GameRecording kept;
         if (!DecodeGameRecording(data, bytes.size(), &kept, &error)) {
             return Fail(input + ": " + error);
