@@ -4,7 +4,7 @@
 // through the same checks as in the fuzz target (tests/fuzz/start_state_check.cpp); the
 // words that once overflowed under the sanitizer refused; and a game from each edge of the
 // ranges played for a while, which under the sanitizer build proves the ranges safe.
-#include "platform/script.h"
+#include "harness/script.h"
 #include "store/recording.h"
 #include "tests/fuzz/start_state_check.h"
 #include "tests/support/start_state.h"

@@ -2,13 +2,13 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "tests/fuzz/start_state_check.h"
 
-#include "game/frame_watch.h"
-#include "game/invariants.h"
 #include "gfx/screen.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
+#include "harness/frame_watch.h"
+#include "harness/invariants.h"
+#include "harness/script.h"
 #include "platform/input_log.h"
-#include "platform/script.h"
 #include "shell/game_snapshot.h"
 #include "shell/play_loop.h"
 #include "shell/program_exit.h"
