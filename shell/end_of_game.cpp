@@ -35,8 +35,23 @@ void EnterHighScore() {
     RunNameEntry();
     RunHighScoreDisplay();
     FullRedraw = 1;
-    KeepPendingReplay();
     SaveSettingsOrShowError();
+}
+
+void EnterHighScoreOnClose() {
+    EndGameRecording();
+    if (GameState.DemoMode || InputLog.Mode == InputLogPlayback) {
+        return; // a demo never enters the table, and a replay enters nothing
+    }
+    int slot = QualifyingSlot(GameState.Score);
+    if (slot < 0) {
+        return;
+    }
+    // The name an Escape at once would keep: naming starts on "A".
+    EntrySlot = slot;
+    InsertHighScore(EntrySlot, GameState.Score);
+    HighScoreTable[EntrySlot].Name[0] = 'A';
+    SetPendingReplaySlot(EntrySlot);
 }
 
 void RunEndOfGame() {
@@ -55,5 +70,5 @@ void EndProgramAfterEscape() {
     EndGameRecording(); // the game ends here, before the naming
     // Guard: Escape at the launch wait would end the program with a qualifying score unsaved.
     EnterHighScore();
-    EndProgramFromPlay();
+    EndProgramSaving();
 }

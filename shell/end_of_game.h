@@ -12,5 +12,11 @@ void EnterHighScore();
 // score and level put back.
 void RunEndOfGame();
 
+// A window close or a quit signal during a game (in play, in either pause or at a level's
+// set-up): a score that enters the table is entered as an Escape at once in the naming
+// would keep it, named "A..", with its recording pending for the save that follows. A
+// demo or a replay enters nothing.
+void EnterHighScoreOnClose();
+
 // Escape while the ball waits ends the program, but only after EnterHighScore.
 [[noreturn]] void EndProgramAfterEscape();

@@ -3,20 +3,27 @@
 #include "shell/program_exit.h"
 
 #include "platform/input_log.h"
-#include "store/settings.h"
+#include "shell/end_of_game.h"
+#include "shell/game_recording.h"
 
 void EndProgram(int status) {
     throw ProgramExit{status};
 }
 
-void EndProgramFromPlay() {
-    // Guard: a kept game never ended this way, so a replay that gets here has gone another
-    // way; it must not save the table it was given or end the program.
-    if (InputLog.Mode == InputLogPlayback) {
-        StopPlayback(PlaybackDiffers);
-    }
-    // Guard: a window closed in play would lose the options changed since the last save.
+void EndProgramSaving() {
     // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
-    SaveSettings();
+    SaveScoresWithPendingReplay();
     EndProgram(0);
+}
+
+void EndProgramFromPlay() {
+    // Guard: a replay must not save the table it was given or end the program. A game
+    // closed here ends here: a replay that has reached the log's end has shown it all.
+    if (InputLog.Mode == InputLogPlayback) {
+        StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
+    }
+    // Guard: a window closed in play would lose a score that enters the table, and the
+    // options changed since the last save.
+    EnterHighScoreOnClose();
+    EndProgramSaving();
 }

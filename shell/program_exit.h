@@ -10,7 +10,11 @@ struct ProgramExit {
 
 [[noreturn]] void EndProgram(int status);
 
-// A quit request (or Escape while the ball waits) during a game: the settings are saved
-// first, so options changed before the game survive the window being closed; then the
-// program ends with status 0.
+// The table and the settings saved (with a pending new entry's recording), then the end
+// with status 0; a failed save does not hold the program open.
+[[noreturn]] void EndProgramSaving();
+
+// A quit request during a game: a qualifying score is entered first (EnterHighScoreOnClose),
+// then the save, so the score and the options changed before the game survive the window
+// being closed; then the program ends with status 0.
 [[noreturn]] void EndProgramFromPlay();

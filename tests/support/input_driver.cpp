@@ -7,13 +7,15 @@
 //                           command, POLLS more event polls have been made
 //   mouse X Y               the pointer (screen pixels) from then on
 //   click                   a left button press and release at the pointer
-//   key NAME                a key press and release: p, escape, space
+//   key NAME                a key press and release: escape, space, or a lower-case
+//                           letter or a digit
 //   focus 0|1               the pointer leaves or enters the window
 //   signal NAME             the signal (HUP, INT, TERM) sent to the game itself
 // Each command takes effect at an event poll. With QUENVARIX_DRIVER_LOG set, the frame
 // count is written there at each presented frame.
 #include <SDL.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -111,7 +113,12 @@ void Run(const Command& c) {
         D.Pending.push_back(ButtonEvent(SDL_MOUSEBUTTONDOWN));
         D.Pending.push_back(ButtonEvent(SDL_MOUSEBUTTONUP));
     } else if (c.Name == "key") {
-        SDLKey key = c.Argument == "p" ? SDLK_p : c.Argument == "escape" ? SDLK_ESCAPE : SDLK_SPACE;
+        // A letter or digit is its own key symbol in SDL 1.2.
+        SDLKey key =
+            c.Argument == "escape" ? SDLK_ESCAPE
+            : c.Argument.size() == 1 && std::isalnum(static_cast<unsigned char>(c.Argument[0]))
+                ? static_cast<SDLKey>(c.Argument[0])
+                : SDLK_SPACE;
         D.Pending.push_back(KeyEvent(SDL_KEYDOWN, key));
         D.Pending.push_back(KeyEvent(SDL_KEYUP, key));
     } else if (c.Name == "focus") {
