@@ -10,6 +10,7 @@
 //   key NAME                a key press and release: escape, space, or a lower-case
 //                           letter or a digit
 //   focus 0|1               the pointer leaves or enters the window
+//   quit                    the window's close button (an SDL_QUIT event)
 //   signal NAME             the signal (HUP, INT, TERM) sent to the game itself
 // Each command takes effect at an event poll. With QUENVARIX_DRIVER_LOG set, the frame
 // count is written there at each presented frame.
@@ -124,6 +125,10 @@ void Run(const Command& c) {
     } else if (c.Name == "focus") {
         D.AppState = c.Argument == "0" ? (SDL_APPINPUTFOCUS | SDL_APPACTIVE)
                                        : (SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+    } else if (c.Name == "quit") {
+        SDL_Event e = {};
+        e.type = SDL_QUIT;
+        D.Pending.push_back(e);
     } else if (c.Name == "signal") {
         int number = c.Argument == "HUP" ? SIGHUP : c.Argument == "INT" ? SIGINT : SIGTERM;
         kill(getpid(), number);
