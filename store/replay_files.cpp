@@ -130,23 +130,27 @@ bool IsClaimed(const char* path) {
 }
 
 // The kept games no entry claims and the temporary files of killed saves; the caller holds
-// the table's lock, so no save of another copy is under way.
+// the table's lock, so no save of another copy is under way. A file the scan could not
+// read whole (a read error, damage, another version's game) is left alone: it is no kept
+// game of this version, and may be one of another.
 void RemoveUnclaimedFiles() {
+    for (int k = 0; k < KeptCount; k++) {
+        if (!IsClaimed(Kept[k].Path)) {
+            unlink(Kept[k].Path);
+        }
+    }
     DIR* folder = opendir(ReplayDirName);
     if (!folder) {
         return;
     }
     while (const dirent* entry = readdir(folder)) {
-        char path[PATH_MAX];
-        if (!ReplayPath(entry->d_name, path, sizeof path)) {
-            continue;
-        }
         size_t length = std::strlen(entry->d_name);
         char base[NAME_MAX + 1];
         std::snprintf(base, sizeof base, "%.*s", static_cast<int>(length > 7 ? length - 7 : 0),
                       entry->d_name);
-        bool leftTemporary = IsKeptReplayName(base) && IsTemporaryOf(entry->d_name, base);
-        if (leftTemporary || (IsKeptReplayName(entry->d_name) && !IsClaimed(path))) {
+        char path[PATH_MAX];
+        if (IsKeptReplayName(base) && IsTemporaryOf(entry->d_name, base) &&
+            ReplayPath(entry->d_name, path, sizeof path)) {
             unlink(path);
         }
     }

@@ -151,9 +151,9 @@ TEST_F(ReplaySlotsTest, EqualEntriesKeepTheirOwnGames) {
     EXPECT_EQ(DateOfSlot(1), 70);
 }
 
-// A recording no entry claims, temporary files that killed saves left (beside the table
-// and among the recordings) and damaged recordings are removed at the next save; other
-// files and what cannot be removed stay.
+// A recording no entry claims and the temporary files that killed saves left (beside the
+// table and among the recordings) are removed at the next save; a damaged or unreadable
+// file (maybe another version's game), other files and a directory stay.
 TEST_F(ReplaySlotsTest, TheNextSaveRemovesWhatNoEntryClaims) {
     Enter(0, "KEP", 900, 1);
     const std::string kept = ReplaySlotFiles[0];
@@ -170,7 +170,7 @@ TEST_F(ReplaySlotsTest, TheNextSaveRemovesWhatNoEntryClaims) {
     ASSERT_EQ(SaveScoresAndReplay(nullptr), 0);
     EXPECT_EQ(FilesIn(ReplayDirName),
               (std::set<std::string>{kept.substr(std::strlen(ReplayDirName) + 1),
-                                     "game-0000000000000000.qvr", "notes.txt"}));
+                                     "game-0000000000000000.qvr", "notes.txt", "slot-3.qvr"}));
     EXPECT_EQ(FilesIn(".").count("Quenvarix.his.Zz9Yy8"), 0u);
     EXPECT_EQ(ReplaySlots[0], ReplayOnFile);
 }
