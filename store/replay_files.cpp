@@ -241,10 +241,8 @@ bool IsKeptReplayName(const char* name) {
 }
 
 void KeptReplayName(const std::string& bytes, char* out, size_t size) {
-    uint64_t sum = 0;
-    for (size_t i = 0; i < 8 && i < bytes.size(); i++) {
-        sum |= static_cast<uint64_t>(static_cast<uint8_t>(bytes[bytes.size() - 8 + i])) << (8 * i);
-    }
+    uint64_t sum =
+        GameRecordingChecksum(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     std::snprintf(out, size, "game-%016" PRIx64 ".qvr", sum);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
 // The kept games beside the settings file, in Quenvarix-replays/: each under a name of its
-// own, "game-" and the file's checksum in 16 hex digits, ".qvr", written once and never
-// moved or overwritten. The table file does not name them: a recording's own header
+// own ("game-", the checksum of the whole file in 16 hex digits, ".qvr"), written once and
+// never moved or overwritten. The table file does not name them: a recording's own header
 // (points, name, and its date for equal entries, the older above) says which entry it
 // belongs to. (The "slot-N.qvr" files of earlier versions are read the same way.)
 #pragma once
@@ -33,7 +33,7 @@ extern char ReplaySlotFiles[HighScoreCount][ReplayPathSize];
 // earlier version's "slot-N.qvr".
 bool IsKeptReplayName(const char* name);
 
-// The name a kept game's file is saved under, from its bytes (their closing checksum).
+// The name a kept game's file is saved under, from its bytes (FNV-1a over all of them).
 void KeptReplayName(const std::string& bytes, char* out, size_t size);
 
 // Reads every kept game in the directory (only regular files, each checked whole, its
