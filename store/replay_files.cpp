@@ -50,6 +50,20 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
+// The next entry of Kept (its path already there) is the kept game `recording`.
+void NoteKeptFile(const GameRecording& recording) {
+    KeptFile& file = Kept[KeptCount];
+    file.Points = recording.Points;
+    std::memcpy(file.Name, recording.Name, 4);
+    file.Date = recording.Date;
+    file.Above = 0;
+    for (const HighScoreEntry& above : recording.Table) {
+        file.Above += SameEntry(file.Points, file.Name, above);
+    }
+    file.Taken = false;
+    KeptCount++;
+}
+
 // The kept games of the directory, each read whole: one that is not a regular file, too
 // large, unreadable or damaged is no kept game.
 void ListKeptFiles() {
@@ -71,18 +85,9 @@ void ListKeptFiles() {
         }
         GameRecording recording;
         std::string error;
-        if (!ReadGameRecordingFile(file.Path, &recording, &error)) {
-            continue;
+        if (ReadGameRecordingFile(file.Path, &recording, &error)) {
+            NoteKeptFile(recording);
         }
-        file.Points = recording.Points;
-        std::memcpy(file.Name, recording.Name, 4);
-        file.Date = recording.Date;
-        file.Above = 0;
-        for (const HighScoreEntry& above : recording.Table) {
-            file.Above += SameEntry(file.Points, file.Name, above);
-        }
-        file.Taken = false;
-        KeptCount++;
     }
     closedir(folder);
 }
@@ -118,6 +123,15 @@ void ClaimKeptFiles(const HighScoreEntry* table) {
             ReplaySlots[slot] = ReplayOnFile;
         }
     }
+}
+
+bool IsListed(const char* path) {
+    for (int k = 0; k < KeptCount; k++) {
+        if (std::strcmp(Kept[k].Path, path) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsClaimed(const char* path) {
@@ -179,16 +193,16 @@ bool MakeReplayDirectory() {
     return errno == EEXIST;
 }
 
-// Writes the recording once, under its own name: never over another file.
-bool KeepRecordingFile(const GameRecording& recording) {
+// Writes the recording once, under its own name: never over another file. Its path goes
+// to `path`.
+bool KeepRecordingFile(const GameRecording& recording, char* path) {
     if (!MakeReplayDirectory()) {
         return false;
     }
     std::string bytes = EncodeGameRecording(recording);
     char name[32];
     KeptReplayName(bytes, name, sizeof name);
-    char path[ReplayPathSize];
-    if (!ReplayPath(name, path, sizeof path)) {
+    if (!ReplayPath(name, path, ReplayPathSize)) {
         return false;
     }
     char temporary[ReplayPathSize + 8];
@@ -253,15 +267,21 @@ void ScanReplaySlots() {
 
 int SaveScoresAndReplay(GameRecording* recording) {
     int lock = LockSettingsFile();
+    // Read under the lock: another copy's save has ended, none is under way.
+    ListKeptFiles();
     if (recording) {
-        ListKeptFiles();
         DateAfterEqualGames(recording);
-        KeepRecordingFile(*recording);
+        char path[ReplayPathSize];
+        // Kept under a name already listed: the same bytes, the same kept game.
+        if (KeepRecordingFile(*recording, path) && KeptCount < MaxKeptFiles && !IsListed(path)) {
+            std::memcpy(Kept[KeptCount].Path, path, ReplayPathSize);
+            NoteKeptFile(*recording);
+        }
     }
     int result = SaveSettingsUnderLock();
     // The entries as saved (another copy's merged in), or as in memory when the save
     // failed: the next save tries again, and the recording waits on disk for it.
-    ScanReplaySlots();
+    ClaimKeptFiles(HighScoreTable);
     if (result == 0) {
         // Guard: a recording of an entry that left the table, or one a kill left without
         // its table, would stay for ever.
