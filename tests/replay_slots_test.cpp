@@ -175,6 +175,19 @@ TEST_F(ReplaySlotsTest, TheNextSaveRemovesWhatNoEntryClaims) {
     EXPECT_EQ(ReplaySlots[0], ReplayOnFile);
 }
 
+// A kept game of an earlier version's naming ("slot-N.qvr", any N) is claimed by its header
+// and stays where it is.
+TEST_F(ReplaySlotsTest, AnEarlierVersionsSlotFileIsClaimedByItsHeader) {
+    ASSERT_EQ(mkdir(ReplayDirName, 0755), 0);
+    const std::string bytes = EncodeGameRecording(RecordingFor("OLD", 700, 5));
+    WriteBytes(std::string(ReplayDirName) + "/slot-5.qvr", bytes);
+    SetEntry(0, "OLD", 700);
+    ASSERT_EQ(SaveScoresAndReplay(nullptr), 0);
+    EXPECT_EQ(std::string(ReplaySlotFiles[0]), std::string(ReplayDirName) + "/slot-5.qvr");
+    EXPECT_EQ(DateOfSlot(0), 5);
+    EXPECT_EQ(ReadBytes(std::string(ReplayDirName) + "/slot-5.qvr"), bytes);
+}
+
 // The reader of files from outside: what is not a regular file, what is larger than the
 // limit (a sparse file too: nothing of it is read) and a link to a device are refused at
 // once; a file at the limit is read whole.
