@@ -53,10 +53,10 @@ for b in $build build-asan; do
     ASAN_OPTIONS=detect_leaks=0 "${fixed_layout[@]}" $b/tools/replay/quenvarix-replay --final \
         --workdir "$replay_dir/kept.$b" --scores "$replay_dir/low.his" "$replay_dir/kept.qvr" >/dev/null
 done
-cmp "$replay_dir/kept.$build/Quenvarix-replays/slot-1.qvr" \
-    "$replay_dir/kept.build-asan/Quenvarix-replays/slot-1.qvr"
+cmp "$replay_dir"/kept.$build/Quenvarix-replays/game-*.qvr \
+    "$replay_dir"/kept.build-asan/Quenvarix-replays/game-*.qvr
 for recorded in $build build-asan; do
-    replay_in_both_builds "$replay_dir/kept.$recorded/Quenvarix-replays/slot-1.qvr" \
+    replay_in_both_builds "$(echo "$replay_dir/kept.$recorded"/Quenvarix-replays/game-*.qvr)" \
         "$replay_dir/kept.$recorded.played-by"
 done
 echo "replays: the normal and the sanitizer build agree"
@@ -68,7 +68,7 @@ echo "replays: the normal and the sanitizer build agree"
 # program with a status of its own, never the 1 of a start-up failure. (The copies of these
 # tests on sdl12-compat run with the normal build only.)
 cmake --build build-asan -j"$(nproc)" --target quenvarix video_spy title_snapshot frame_spy \
-    input_driver save_fault save_plant no_audio_device window_icon_dump
+    input_driver save_fault save_plant no_audio_device window_icon_dump kept_files
 ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
     LSAN_OPTIONS=suppressions="$PWD/tests/valgrind/lsan.supp" \

@@ -34,6 +34,7 @@ static void DrawReplayMark(int slot, int x, int y) {
 
 void DrawHighScoreTable() {
     DrawText("HIGH SCORE TABLE", 60, 32);
+    DrawSmallText(WatchHintText, WatchHintX, WatchHintY);
     for (int i = 0; i < HighScoreCount; i++) {
         const HighScoreEntry& entry = HighScoreTable[i];
         // Guard: a damaged file's negative points would give DrawNumber negative digits.

@@ -12,6 +12,12 @@ void DrawCredits();
 
 constexpr int ReplayMarkX = 172; // after the three characters of a name at x 142
 
+// The line that says how a kept game is watched: small font, centred in the playfield
+// between the heading and the first entry.
+constexpr const char* WatchHintText = "PRESS 1-8 TO WATCH A GAME";
+constexpr int WatchHintX = 70;
+constexpr int WatchHintY = 52;
+
 constexpr int CreditLineCount = 5;
 constexpr int ThanksLineCount = 4;
 extern const char* const CreditLines[CreditLineCount];

@@ -33,8 +33,23 @@ void EnterHighScore() {
     RunNameEntry();
     RunHighScoreDisplay();
     RequestFullRedraw();
-    KeepPendingReplay();
     SaveSettingsOrShowError();
+}
+
+void EnterHighScoreOnClose() {
+    EndGameRecording();
+    if (GameState.DemoMode || InputLog.Mode == InputLogPlayback) {
+        return; // a demo never enters the table, and a replay enters nothing
+    }
+    int slot = QualifyingSlot(GameState.Score);
+    if (slot < 0) {
+        return;
+    }
+    // The name an Escape at once would keep: naming starts on "A".
+    EntrySlot = slot;
+    InsertHighScore(EntrySlot, GameState.Score);
+    HighScoreTable[EntrySlot].Name[0] = 'A';
+    SetPendingReplaySlot(EntrySlot);
 }
 
 void RunEndOfGame() {
@@ -53,5 +68,17 @@ void EndProgramAfterEscape() {
     EndGameRecording(); // the game ends here, before the naming
     // Guard: Escape at the launch wait would end the program with a qualifying score unsaved.
     EnterHighScore();
-    EndProgramFromPlay();
+    EndProgramSaving();
+}
+
+void EndProgramFromPlay() {
+    // Guard: a replay must not save the table it was given or end the program. A game
+    // closed here ends here: a replay that has reached the log's end has shown it all.
+    if (InputLog.Mode == InputLogPlayback) {
+        StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
+    }
+    // Guard: a window closed in play would lose a score that enters the table, and the
+    // options changed since the last save.
+    EnterHighScoreOnClose();
+    EndProgramSaving();
 }

@@ -32,6 +32,7 @@ void EnterTitle() {
     FrontEnd.IdleFrames = 0;
     FrontEnd.StartAnim = 0;
     FrontEnd.OkAnim = 0;
+    FrontEnd.RefusalFrames = 0;
     FrontEnd.Screen = FrontTitle;
     PlatformShowCursor(1);
     TintForLevel(0);

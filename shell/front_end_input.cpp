@@ -60,10 +60,11 @@ static void TakeKey(InputKey key) {
         Leave();
     default:
         // Keys 1-8 in the idle cycle: the game of that table entry, watched again; one
-        // that cannot be shown is marked on the table, which comes up to show it.
+        // that cannot be shown is marked on the table, which comes up for the table
+        // page's time to show it.
         if (key >= '1' && key <= '8' && FrontEnd.Screen != FrontOptions &&
             FrontEnd.StartAnim == 0 && !AskForReplay(key - '1')) {
-            FrontEnd.IdleFrames = HighScorePageStart - 1;
+            FrontEnd.RefusalFrames = ScreenPeriodFrames;
         }
         break;
     }
@@ -75,6 +76,11 @@ void TakeFrontEndInput() {
     InputEvent event;
     if (PlatformPollEvent(&event)) {
         FrontEnd.IdleFrames = 0;
+        // Guard: the key's own release (or the pointer moving) would take the refusal
+        // away before it is seen; only a press ends it early.
+        if (event.Type == InputKeyDown || event.Type == InputButtonDown) {
+            FrontEnd.RefusalFrames = 0;
+        }
         switch (event.Type) {
         case InputKeyDown:
             TakeKey(event.Key);
@@ -108,6 +114,11 @@ void ChooseFrontScreen() {
             f.OptionsAnim = 0;
             f.Screen = FrontTitle;
         }
+        return;
+    }
+    if (f.RefusalFrames > 0) {
+        f.RefusalFrames--;
+        f.Screen = FrontHighScores;
         return;
     }
     switch (f.IdleFrames / ScreenPeriodFrames % 4) {

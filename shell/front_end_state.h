@@ -33,8 +33,9 @@ struct FrontEndRecord {
     FrontItem Hover = NoItem;          // the item under the mouse this frame
     bool ClickPending = false;         // a left-button press arrived this frame
     int StartAnim = 0;                 // 0, or frames since START was chosen (1-16)
-    int OptionsAnim = 0; // 0, or frames since OPTIONS was chosen; 16 while options are open
-    int OkAnim = 0;      // 0, or frames since OK was chosen (1-16)
+    int OptionsAnim = 0;   // 0, or frames since OPTIONS was chosen; 16 while options are open
+    int OkAnim = 0;        // 0, or frames since OK was chosen (1-16)
+    int RefusalFrames = 0; // frames left of the table shown for a refused key 1-8
 };
 
 extern FrontEndRecord FrontEnd;

@@ -63,17 +63,15 @@ void SetPendingReplaySlot(int slot) {
     InsertReplaySlot(slot, Start.Taken && RecordedInputLogSize() > 0);
 }
 
-void KeepPendingReplay() {
+int SaveScoresWithPendingReplay() {
     if (PendingSlot < 0) {
-        return;
+        return SaveScoresAndReplay(nullptr);
     }
     int slot = PendingSlot;
     PendingSlot = -1;
     size_t size = RecordedInputLogSize();
     if (!Start.Taken || size == 0) {
-        KeepReplayForNewEntry(slot, nullptr); // too long a game, or none recorded
-        ScanReplaySlots();
-        return;
+        return SaveScoresAndReplay(nullptr); // too long a game, or none recorded
     }
     GameRecording recording;
     recording.Points = HighScoreTable[slot].Points;
@@ -85,7 +83,6 @@ void KeepPendingReplay() {
     recording.StartState.assign(Start.Snapshot.Words, Start.Snapshot.Words + GameSnapshotWords);
     const uint8_t* log = RecordedInputLog();
     recording.Stream.assign(log, log + size);
-    KeepReplayForNewEntry(slot, &recording);
     Start.Taken = false;
-    ScanReplaySlots();
+    return SaveScoresAndReplay(&recording);
 }

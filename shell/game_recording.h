@@ -20,9 +20,9 @@ void NoteGameCheckpoint();
 // table shown meanwhile already marks the entries as they will be.
 void SetPendingReplaySlot(int slot);
 
-// Before the table is saved: the recording of the new entry (if one is pending) is saved
-// beside the settings file and the entries below it move their files down. The table's
-// replay marks are scanned again.
-void KeepPendingReplay();
+// Every save of the table: with the recording of the new entry, if one is pending, written
+// first under the table's lock (store/replay_files.h); the table's replay marks are
+// scanned again. Returns SaveSettings' result.
+int SaveScoresWithPendingReplay();
 
 void ResetGameRecordingState();

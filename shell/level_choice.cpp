@@ -14,6 +14,7 @@
 #include "render/background.h"
 #include "render/brick_field.h"
 #include "render/status_display.h"
+#include "shell/end_of_game.h"
 #include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 

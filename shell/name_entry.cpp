@@ -37,7 +37,6 @@ void InsertHighScore(int slot, int32_t score) {
 
 // Guard: a window closed while naming would lose the new high score.
 void SaveAndEndProgram() {
-    KeepPendingReplay();
     SaveSettingsOnQuit();
     EndProgram(0);
 }

@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/platform.h"
+#include "shell/end_of_game.h"
 #include "shell/pace_frame.h"
 #include "shell/program_exit.h"
 

@@ -2,21 +2,14 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "shell/program_exit.h"
 
-#include "platform/input_log.h"
-#include "store/settings.h"
+#include "shell/game_recording.h"
 
 void EndProgram(int status) {
     throw ProgramExit{status};
 }
 
-void EndProgramFromPlay() {
-    // Guard: a kept game never ended this way, so a replay that gets here has gone another
-    // way; it must not save the table it was given or end the program.
-    if (InputLog.Mode == InputLogPlayback) {
-        StopPlayback(PlaybackDiffers);
-    }
-    // Guard: a window closed in play would lose the options changed since the last save.
+void EndProgramSaving() {
     // Atomic: a failed save leaves the old file; nothing to wait for on the way out.
-    SaveSettings();
+    SaveScoresWithPendingReplay();
     EndProgram(0);
 }

@@ -10,7 +10,6 @@ struct ProgramExit {
 
 [[noreturn]] void EndProgram(int status);
 
-// A quit request (or Escape while the ball waits) during a game: the settings are saved
-// first, so options changed before the game survive the window being closed; then the
-// program ends with status 0.
-[[noreturn]] void EndProgramFromPlay();
+// The table and the settings saved (with a pending new entry's recording), then the end
+// with status 0; a failed save does not hold the program open.
+[[noreturn]] void EndProgramSaving();

@@ -8,10 +8,10 @@
 #include "gfx/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "store/settings.h"
+#include "shell/game_recording.h"
 
 void SaveSettingsOrShowError() {
-    if (SaveSettings() != 0) {
+    if (SaveScoresWithPendingReplay() != 0) {
         DrawText("SAVE ERROR", 80, 120);
         PlatformFlip();
         WaitForKey(AnyKey);

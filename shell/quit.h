@@ -3,8 +3,8 @@
 // Leaving the program from a front-end screen with Escape.
 #pragma once
 
-// Saves the settings file; if that fails, shows "SAVE ERROR" and waits for a key (the
-// table stays in memory, and the next save tries again).
+// Saves the settings file (with a new entry's recording, when one waits); if that fails, shows
+// "SAVE ERROR" and waits for a key (the table stays in memory, and the next save tries again).
 void SaveSettingsOrShowError();
 
 // Leaving from a front-end screen: QuitRequested, then the save as above.

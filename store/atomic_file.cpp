@@ -2,10 +2,12 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "store/atomic_file.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,4 +141,35 @@ int SaveFileAtomically(const char* path, const unsigned char* bytes, int size) {
         return 1;
     }
     return ReplaceWithTemporaryFile(temporary, target);
+}
+
+bool IsTemporaryOf(const char* name, const char* base) {
+    size_t length = std::strlen(base);
+    if (std::strncmp(name, base, length) != 0 || name[length] != '.' ||
+        std::strlen(name) != length + 7) {
+        return false;
+    }
+    for (size_t i = length + 1; i < length + 7; i++) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void RemoveTemporariesOf(const char* directory, const char* base) {
+    DIR* folder = opendir(directory);
+    if (!folder) {
+        return;
+    }
+    while (const dirent* entry = readdir(folder)) {
+        if (IsTemporaryOf(entry->d_name, base)) {
+            char path[PATH_MAX];
+            int written = std::snprintf(path, sizeof path, "%s/%s", directory, entry->d_name);
+            if (written > 0 && static_cast<size_t>(written) < sizeof path) {
+                unlink(path);
+            }
+        }
+    }
+    closedir(folder);
 }

@@ -26,3 +26,11 @@ int ReplaceWithTemporaryFile(const char* temporary, const char* target);
 // Syncs the directory that holds `path`, so that a rename or a new entry in it (a file
 // or a directory just made) is on disk.
 void SyncDirectoryOf(const char* path);
+
+// Whether `name` is a temporary file of WriteTemporaryFile for a file named `base`
+// ("base.XXXXXX", six letters or digits).
+bool IsTemporaryOf(const char* name, const char* base);
+
+// Removes from `directory` every temporary file of a file named `base` that a save ended
+// by a kill left behind. The caller holds the lock its saves take, so none is in use.
+void RemoveTemporariesOf(const char* directory, const char* base);

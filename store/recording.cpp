@@ -4,12 +4,13 @@
 
 #include "platform/fnv1a.h"
 #include "platform/input_log.h"
+#include "store/file_read.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 void AddFrame(Recording* recording, int mouseX, int mouseY, uint8_t buttons, uint8_t focus,
               uint8_t workMs) {
@@ -267,12 +268,11 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
 }
 
 bool ReadRecordingFile(const std::string& path, Recording* out, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *error = "cannot open " + path;
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes)) {
+        *error = "cannot read " + path;
         return false;
     }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (!DecodeRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out,
                          error)) {
         *error = path + ": " + *error;
@@ -578,19 +578,26 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     return true;
 }
 
+size_t MaxGameRecordingFileSize() {
+    return GameRecordingHeaderSize + 4 * MaxStartStateWords + 4 + InputLogCapacity + 8;
+}
+
+// The largest scripted run: every frame with the most events.
+static size_t MaxRecordingFileSize() {
+    return RecordingHeaderSize +
+           MaxRecordedFrames * (RecordedFrameSize + MaxEventsPerFrame * RecordedEventSize);
+}
+
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    bytes->assign((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return !file.bad();
+    size_t limit = std::max(MaxRecordingFileSize(), MaxGameRecordingFileSize());
+    return ReadFileUpTo(path.c_str(), limit, bytes) == FileRead::Read;
 }
 
 bool ReadGameRecordingFile(const std::string& path, GameRecording* out, std::string* error) {
     std::string bytes;
-    if (!ReadWholeFile(path, &bytes)) {
-        *error = "cannot open " + path;
+    FileRead read = ReadFileUpTo(path.c_str(), MaxGameRecordingFileSize(), &bytes);
+    if (read != FileRead::Read) {
+        *error = (read == FileRead::Missing ? "cannot open " : "cannot read ") + path;
         return false;
     }
     if (!DecodeGameRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out,

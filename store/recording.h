@@ -323,7 +323,15 @@ unsigned RecordingFileVersion(const uint8_t* data, size_t size);
 // it is not that of a kept game this game plays (its rules and start state layout).
 bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, char name[4]);
 
+// The largest kept game's file: the longest game the seam's log holds, with the longest
+// start state. A larger file is refused unread.
+size_t MaxGameRecordingFileSize();
+
+// Reads a kept game's file with the guards of every file from outside (store/file_read.h):
+// a named pipe, a device, a directory, a file larger than MaxGameRecordingFileSize or a
+// read error is refused with a message, as a damaged file is.
 bool ReadGameRecordingFile(const std::string& path, GameRecording* out, std::string* error);
 
-// The whole file into *bytes; false when it cannot be read.
+// The whole of a recording's file (either version) into *bytes, with the same guards;
+// false when it cannot be read or is larger than the largest recording.
 bool ReadWholeFile(const std::string& path, std::string* bytes);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "store/atomic_file.h"
+#include "store/file_read.h"
 
 SettingsRecord writable::GameSettings = DefaultSettings;
 HighScoreEntry writable::HighScoreTable[HighScoreCount] = {};
@@ -92,45 +93,19 @@ static void DecodeSettingsFile(const unsigned char* data, int length, SettingsRe
     ReadTable(data, length, 28, table);
 }
 
-enum class FileRead { Missing, Unreadable, Read };
-
-// Reads up to 92 bytes of the file. Only a regular file is read, and it is opened without
-// blocking, so a named pipe or a device of that name never stops the program.
+// Reads up to 92 bytes of the file, with the guards of every file from outside.
 static FileRead ReadSettingsBytes(const char* path, unsigned char* data, int* length) {
-    struct stat info;
-    if (stat(path, &info) != 0) {
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    int fd = -1;
+    size_t size = 0;
+    FileRead opened = OpenFileToRead(path, &fd, &size);
+    if (opened != FileRead::Read) {
+        return opened;
     }
-    // Guard: a named pipe or a device would block start-up for ever.
-    if (!S_ISREG(info.st_mode)) {
-        return FileRead::Unreadable;
-    }
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
-    }
-    // Guard: the name may have been replaced by something else since the stat.
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return FileRead::Unreadable;
-    }
-    *length = 0;
-    while (*length < SettingsFileSize) {
-        ssize_t n = read(fd, data + *length, static_cast<size_t>(SettingsFileSize - *length));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            close(fd);
-            return FileRead::Unreadable;
-        }
-        if (n == 0) {
-            break;
-        }
-        *length += static_cast<int>(n);
-    }
+    size_t read = 0;
+    bool ok = ReadUpTo(fd, data, SettingsFileSize, &read);
     close(fd);
-    return FileRead::Read;
+    *length = static_cast<int>(read);
+    return ok ? FileRead::Read : FileRead::Refused;
 }
 
 static bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
@@ -245,10 +220,10 @@ static bool KeepUnreadableFile(const char* path) {
     return true;
 }
 
-int SaveSettings() {
+int LockSettingsFile() {
     char target[PATH_MAX];
     if (!ResolveSavePath(SettingsFileName, target, sizeof target)) {
-        return 1;
+        return -1;
     }
     // Guard: two saves at once would each merge with a table the other is replacing.
     // Two copies of the game saving at once take turns: each merges with what the other
@@ -261,6 +236,34 @@ int SaveSettings() {
         while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
+    return lock;
+}
+
+void UnlockSettingsFile(int lock) {
+    if (lock >= 0) {
+        close(lock); // releases the lock
+    }
+}
+
+// The temporary files of saves that a kill ended: "NAME.XXXXXX" beside the settings file.
+// Only a caller holding the lock removes them, so none of them is a save under way.
+static void RemoveLeftTemporaries(const char* target) {
+    size_t directory = 0;
+    for (size_t i = 0; target[i] != '\0'; i++) {
+        if (target[i] == '/') {
+            directory = i + 1;
+        }
+    }
+    char folder[PATH_MAX];
+    std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(directory), target);
+    RemoveTemporariesOf(directory == 0 ? "." : folder, target + directory);
+}
+
+int SaveSettingsUnderLock() {
+    char target[PATH_MAX];
+    if (!ResolveSavePath(SettingsFileName, target, sizeof target)) {
+        return 1;
+    }
     // Guard: another copy's save since this one loaded would be overwritten.
     HighScoreEntry merged[HighScoreCount];
     FileRead read = MergeWithFile(target, merged);
@@ -270,7 +273,7 @@ int SaveSettings() {
     bool saved =
         WriteTemporaryFile(target, data, SettingsFileSize, temporary, sizeof temporary) == 0;
     // Guard: a file the game could not read would be replaced by the defaults.
-    if (saved && read == FileRead::Unreadable && !KeepUnreadableFile(target)) {
+    if (saved && read == FileRead::Refused && !KeepUnreadableFile(target)) {
         unlink(temporary);
         saved = false;
     }
@@ -278,11 +281,17 @@ int SaveSettings() {
     if (saved) {
         std::memcpy(HighScoreTable, merged, sizeof merged);
         RememberTable(merged);
-    }
-    if (lock >= 0) {
-        close(lock); // releases the lock
+        // Guard: the temporary file of a save that a kill ended would stay for ever.
+        RemoveLeftTemporaries(target);
     }
     return saved ? 0 : 1;
+}
+
+int SaveSettings() {
+    int lock = LockSettingsFile();
+    int result = SaveSettingsUnderLock();
+    UnlockSettingsFile(lock);
+    return result;
 }
 
 void HighScoreName(const HighScoreEntry& entry, char out[5]) {

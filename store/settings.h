@@ -52,6 +52,14 @@ int LoadSettings();
 // could not be written, else 0.
 int SaveSettings();
 
+// The two halves of SaveSettings, for a caller with its own work under the same lock
+// (the kept games' files): the lock beside the file (a descriptor, or -1 when there is no
+// room for one; the save then goes on unlocked), its release, and the save itself, which
+// after a success also removes the temporary files that killed saves left beside the file.
+int LockSettingsFile();
+void UnlockSettingsFile(int lock);
+int SaveSettingsUnderLock();
+
 // Copies an entry's name into out as a NUL-terminated string, never reading past its
 // four bytes.
 void HighScoreName(const HighScoreEntry& entry, char out[5]);

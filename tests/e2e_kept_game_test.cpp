@@ -210,9 +210,7 @@ void PressKeyOnTheTitle(SDLKey key, int frames) {
 }
 
 std::string FileOfSlot(int slot) {
-    char path[64];
-    ReplaySlotPath(slot, path, sizeof path);
-    return path;
+    return ReplaySlotFiles[slot];
 }
 
 } // namespace
@@ -259,11 +257,14 @@ static std::string WithChecksum(std::string bytes) {
     return bytes;
 }
 
-// Damaged or foreign recordings: the key shows "NO REPLAY" on the table and nothing else
-// changes: no game, the same table and settings file, the front end goes on.
+// Damaged or foreign recordings: the key shows the table with "NO REPLAY" for the table
+// page's time (its release and the pointer moving do not take it away) and nothing else
+// changes: no game, the same table and settings file, the front end goes on. Scanned
+// again, a damaged recording shows no ball.
 TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
     PlayAndKeepAGame();
-    const std::string kept = ReadBytes(FileOfSlot(2));
+    const std::string path = FileOfSlot(2);
+    const std::string kept = ReadBytes(path);
     const std::string settingsBefore = ReadBytes("Quenvarix.his");
     auto other = [&](int at, char byte) {
         std::string bytes = kept;
@@ -283,13 +284,19 @@ TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        std::remove(FileOfSlot(2).c_str());
+        WriteBytes(path, kept);
+        ScanReplaySlots();
+        ASSERT_EQ(ReplaySlots[2], ReplayOnFile);
+        std::remove(path.c_str());
         if (!c.Bytes.empty()) {
-            WriteBytes(FileOfSlot(2), c.Bytes);
+            WriteBytes(path, c.Bytes);
         }
         GameFrames replayed;
         CollectGameFrames(&replayed);
-        PressKeyOnTheTitle(SDLK_3, 60);
+        // The key's release and a pointer movement follow the key (at frame 10).
+        ScriptQueueEventAtFrame(Script.Frame + 11, ScriptKeyEvent(SDLK_3, SDL_KEYUP));
+        ScriptQueueEventAtFrame(Script.Frame + 40, ScriptMotionEvent());
+        PressKeyOnTheTitle(SDLK_3, 10 + ScreenPeriodFrames - 1);
         CollectGameFrames(nullptr);
         EXPECT_TRUE(replayed.States.empty()) << "no game was played";
         EXPECT_EQ(FrontEnd.Screen, FrontHighScores) << "the table shows the refusal";
@@ -297,6 +304,7 @@ TEST_F(KeptGameTest, ABadRecordingIsRefusedOnTheTable) {
         EXPECT_EQ(ReadBytes("Quenvarix.his"), settingsBefore);
         EXPECT_EQ(HighScoreTable[2].Points, Score);
         ScanReplaySlots();
+        EXPECT_EQ(ReplaySlots[2], ReplayMissing) << "a bad recording shows no ball";
     }
 }
 

@@ -5,7 +5,8 @@
 #   source scripts/lib/each_sdl_library.bash BUILD
 #   on_each_sdl_library COMMAND [ARGS...]     (GAME_ARGS holds the binary tests' arguments)
 build=$(cd "${1:-build}" && pwd)
-GAME_ARGS=("$build/run/quenvarix" "$build/run" "$build/tests/libvideo_spy.so")
+GAME_ARGS=("$build/run/quenvarix" "$build/run" "$build/tests/libvideo_spy.so"
+    "$build/tests/title_snapshot" "$build/tools/replay/quenvarix-replay")
 
 on_each_sdl_library() {
     local compat library

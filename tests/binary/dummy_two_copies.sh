@@ -4,14 +4,16 @@
 # screen with a new high score and save at the same moment, every step of both saves
 # slowed (save_fault.so) so that they overlap. Afterwards the file holds both entries and
 # nothing else is left beside it: each save merged under the lock and wrote a temporary
-# file of its own; the games' recordings are kept in Quenvarix-replays/, with no temporary
-# file left there either. QUENVARIX_SAVE_TRIALS sets the number of trials (default 4;
+# file of its own; both games' recordings are kept in Quenvarix-replays/ under names of
+# their own, each claimed by its entry (the later one's date moved on a second when both
+# end within the same second), with no temporary file left there either. QUENVARIX_SAVE_TRIALS sets the number of trials (default 4;
 # scripts/save-trials.sh runs 200).
 source "$(dirname "$0")/lib/common.bash"
 SAVE_FAULT="$(dirname "$VIDEO_SPY")/libsave_fault.so"
 [ -f "$SAVE_FAULT" ] || fail "no $SAVE_FAULT"
 [ -f "$INPUT_DRIVER" ] || fail "no $INPUT_DRIVER"
 trials=${QUENVARIX_SAVE_TRIALS:-4}
+REPLAY_TOOL=$5
 LOW=ZZZ:-1
 make_run_dir
 cd "$WORK/run"
@@ -42,14 +44,20 @@ for trial in $(seq "$trials"); do
     cmp -s Quenvarix.his "$WORK/both.his" ||
         fail "trial $trial: the file does not hold both entries: $(od -An -tx1 Quenvarix.his)"
     [ "$(ls -A)" = "$expected_files" ] || fail "trial $trial: left beside the file: $(ls -A)"
-    [ -z "$(ls -A Quenvarix-replays | grep -v '^slot-[1-8]\.qvr$')" ] ||
+    # Both games are kept, each claimed by its own entry.
+    table=$("$REPLAY_TOOL" --table .)
+    first_file=$(awk '$1 == 1 { print $4 }' <<<"$table")
+    second_file=$(awk '$1 == 2 { print $4 }' <<<"$table")
+    [ "$first_file" != none ] && [ "$second_file" != none ] && [ "$first_file" != "$second_file" ] ||
+        fail "trial $trial: the two entries play $first_file and $second_file"
+    [ "$(ls -A Quenvarix-replays | sort)" = "$(printf '%s\n' "${first_file#*/}" "${second_file#*/}" | sort)" ] ||
         fail "trial $trial: left among the recordings: $(ls -A Quenvarix-replays)"
-    # Both copies log into one file. Had the saves run one after the other, half of the
-    # opens would come before the first rename; more means the second save began (and
-    # waited for the lock) while the first was still under way.
-    opens=$(grep -c '^[0-9]* before open' "$WORK/save.log")
-    early=$(sed '/^[0-9]* after rename/q' "$WORK/save.log" | grep -c '^[0-9]* before open')
-    [ $((early * 2)) -gt "$opens" ] && overlapped=$((overlapped + 1))
+    # Both copies log into one file. Had the saves run one after the other, one copy's
+    # lock would be taken before the first save ended; two mean the second save began
+    # (and waited for the lock) while the first was still under way.
+    early=$(sed '/^[0-9]* after rename Quenvarix.his$/q' "$WORK/save.log" |
+        grep -c '^[0-9]* before open Quenvarix.his.lock$') || true
+    [ "$early" -ge 2 ] && overlapped=$((overlapped + 1))
 done
-echo "$trials trials of two simultaneous saves, $overlapped of them overlapping: every file held both entries"
+echo "$trials trials of two simultaneous saves, $overlapped of them overlapping: every file held both entries and both recordings"
 echo "1 passed, 0 failed"

@@ -1,23 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026-2027 the Quenvarix developers
-# SIGKILL at each step of the saves that a new high score starts, in turn: the input
-# driver plays a game that scores 950 over a table of lower scores and names it (SIGTERM
-# in name entry keeps the entry so far, "A.."), so the game keeps the game's recording as
-# Quenvarix-replays/slot-1.qvr, moving the old slot-1.qvr down to slot-2.qvr, and then
-# saves "Quenvarix.his". One launch logs the steps (save_fault.so numbers a point before
-# and after each open, write, fsync, close and rename in the settings file's directory
-# and in Quenvarix-replays/), then one launch per point kills the game there.
-# Afterwards, byte for byte: the settings file is the old one before the end of the
-# rename over it and the new one from then on; the old recording is slot-1.qvr before
-# the end of its move and slot-2.qvr from then on; slot-1.qvr is then missing until the
-# rename over it ends and from then on the whole new recording (its date aside); no other
-# recording is there; and a table naming the new entry always has its whole recording.
-# Every launch also fails on a save in place or on a rename without an fsync of the
-# temporary file; QUENVARIX_SAVE_PLANT plants a fault (save_plant.so) for the test that
-# proves these checks.
+# SIGKILL at each step of the save that a new high score starts, in turn, over a full
+# table of kept games with two equal entries (EEE, 600 points) from different games: the
+# input driver plays a game that scores 950 and names it (SIGTERM in name entry keeps the
+# entry so far, "A.."), so the game writes the game's recording under a name of its own
+# in Quenvarix-replays/, saves "Quenvarix.his" (HHH's entry drops out) and removes HHH's
+# recording. One launch logs the steps (save_fault.so numbers a point before and after
+# each open, write, fsync, close, rename and unlink in the settings file's directory and
+# in Quenvarix-replays/), then one launch per point kills the game there. Afterwards, byte
+# for byte: the settings file is the old one before the end of the rename over it and the
+# new one from then on; the game's own reading of the table (quenvarix-replay --table)
+# gives every old entry its own recording and the new entry the whole new recording or,
+# before the table names it, nothing. Then a save (Escape on the title) leaves no
+# temporary file and no recording that no entry claims, and each entry its own.
+# Every launch also fails on a save in place, a recording moved, or a rename without an
+# fsync of the temporary file; QUENVARIX_SAVE_PLANT plants a fault (save_plant.so) for the
+# test that proves these checks.
 source "$(dirname "$0")/lib/common.bash"
 SAVE_FAULT="$(dirname "$VIDEO_SPY")/libsave_fault.so"
+KEPT_FILES="$(dirname "$VIDEO_SPY")/kept_files"
 [ -f "$SAVE_FAULT" ] || fail "no $SAVE_FAULT"
+[ -x "$KEPT_FILES" ] || fail "no $KEPT_FILES"
 preload="$INPUT_DRIVER $SAVE_FAULT"
 if [ -n "${QUENVARIX_SAVE_PLANT:-}" ]; then
     preload="$INPUT_DRIVER $(dirname "$VIDEO_SPY")/libsave_plant.so $SAVE_FAULT"
@@ -25,10 +28,27 @@ fi
 REPLAY_TOOL=$5
 LOG=$WORK/save.log
 GAME_TO_NAMING="5 mouse 120 184;6 click;10 mouse 200 150;6000 signal TERM"
-LOW=ZZZ:-1
-write_table "$WORK/old.his" "0 0 1 1 1 1" $LOW $LOW $LOW $LOW $LOW $LOW $LOW $LOW
-write_table "$WORK/new.his" "0 0 1 1 1 1" A..:950 $LOW $LOW $LOW $LOW $LOW $LOW $LOW
-printf 'QVR an older recording, moved down by the new entry\n' >"$WORK/old.qvr"
+OLD="BBB:900 CCC:800 DDD:700 EEE:600 EEE:600 FFF:400 GGG:300 HHH:200"
+NEW="A..:950 BBB:900 CCC:800 DDD:700 EEE:600 EEE:600 FFF:400 GGG:300"
+# shellcheck disable=SC2086
+write_table "$WORK/old.his" "0 0 1 1 1 1" $OLD
+# shellcheck disable=SC2086
+write_table "$WORK/new.his" "0 0 1 1 1 1" $NEW
+
+# The old table's kept games, one per entry; the two EEE games differ in their dates (the
+# older above). OWNER maps each file to the entry it belongs to ("NAME:POINTS#N", N the
+# how-manieth equal entry).
+mkdir "$WORK/kept"
+declare -A OWNER
+date=100
+for entry in $OLD; do
+    name=${entry%:*} points=${entry#*:}
+    file=$("$KEPT_FILES" "$WORK/kept" "$points" "$name" "$date")
+    nth=1
+    for other in "${OWNER[@]}"; do [ "${other%#*}" = "$entry" ] && nth=$((nth + 1)); done
+    OWNER[$file]="$entry#$nth"
+    date=$((date + 100))
+done
 
 # One launch in a fresh run directory holding the old files, killed at point $1 (0:
 # never). Sets EXIT_STATUS.
@@ -36,8 +56,7 @@ save_once() {
     make_run_dir
     cd "$WORK/run"
     cp "$WORK/old.his" Quenvarix.his
-    mkdir Quenvarix-replays
-    cp "$WORK/old.qvr" Quenvarix-replays/slot-1.qvr
+    cp -r "$WORK/kept/Quenvarix-replays" .
     rm -f "$LOG"
     run_driven "$GAME_TO_NAMING" LD_PRELOAD="$preload" \
         QUENVARIX_SAVE_FAULT=steps QUENVARIX_SAVE_KILL_AT="$1" QUENVARIX_SAVE_LOG="$LOG"
@@ -46,64 +65,78 @@ save_once() {
     fi
 }
 
-# Whether recording $1 is the new one from the launch without a kill, whole: every byte
-# the same but the date (bytes 21 to 28 of the header, the moment of the save) and the
-# checksum over the file that ends it, and the game's reader accepts it (the checksum
-# holds) and plays it to the same end.
-is_new_recording() {
-    local size
-    size=$(stat -c %s "$WORK/new.qvr")
-    [ -f "$1" ] && [ "$(stat -c %s "$1")" = "$size" ] &&
-        cmp -s <(head -c 20 "$1") <(head -c 20 "$WORK/new.qvr") &&
-        cmp -s <(head -c $((size - 8)) "$1" | tail -c +29) \
-            <(head -c $((size - 8)) "$WORK/new.qvr" | tail -c +29) &&
-        [ "$(final_of "$1")" = "$NEW_FINAL" ]
-}
-
 # The end of recording $1 as the game's reader plays it (empty when it refuses it).
 final_of() {
     "$REPLAY_TOOL" --final --content "$WORK/run" "$1" 2>/dev/null || true
 }
 
-# The recordings now in Quenvarix-replays/, temporary files left by a kill aside.
-recordings() {
-    (cd Quenvarix-replays && ls -- *.qvr 2>/dev/null) | paste -sd' ' || true
+# Fails unless every entry of the table on disk plays its own game: an old entry its own
+# kept game, the new one the whole new recording ($2: "new") or none ($2: "none").
+check_owners() {
+    local what=$1 new=$2 table slot points name file seen=
+    table=$("$REPLAY_TOOL" --table .) || fail "$what: the table could not be read"
+    while read -r slot points name file; do
+        local entry="$name:$points" nth=1
+        for earlier in $seen; do [ "$earlier" = "$entry" ] && nth=$((nth + 1)); done
+        seen="$seen $entry"
+        local base=${file#Quenvarix-replays/}
+        if [ "$entry" = "A..:950" ]; then
+            if [ "$new" = none ]; then
+                [ "$file" = none ] || fail "$what: the new entry plays $file"
+            else
+                [ "$file" != none ] && [ -z "${OWNER[$base]:-}" ] &&
+                    [ "$(final_of "$file")" = "$NEW_FINAL" ] ||
+                    fail "$what: the new entry plays $file, not the whole new recording"
+            fi
+        else
+            [ "${OWNER[$base]:-}" = "$entry#$nth" ] ||
+                fail "$what: entry $slot ($entry #$nth) plays $file (${OWNER[$base]:-no old game})"
+        fi
+    done <<<"$table"
 }
 
-# Fails unless file $1 is: "old" (the old recording), "new" or "none".
-expect_recording() {
-    local file=Quenvarix-replays/$1 want=$2 what=$3
-    case "$want" in
-    old) cmp -s "$file" "$WORK/old.qvr" || fail "$what: $1 is not the old recording" ;;
-    new) is_new_recording "$file" || fail "$what: $1 is not the whole new recording" ;;
-    none) [ ! -e "$file" ] || fail "$what: $1 is there: $(od -An -tx1 -N32 "$file")" ;;
-    esac
+# The next save (Escape on the title) in the run directory as the kill left it: nothing
+# temporary is left, every recording left is claimed, and the entries keep their games.
+check_next_save() {
+    local what=$1 new=$2
+    run_driven "50 key escape"
+    [ "$EXIT_STATUS" = 0 ] || fail "$what, the next save: status $EXIT_STATUS"
+    local left
+    left=$(ls -A . Quenvarix-replays | grep -E '\.[A-Za-z0-9]{6}$' || true)
+    [ -z "$left" ] || fail "$what, the next save left temporary files: $left"
+    local claimed
+    claimed=$("$REPLAY_TOOL" --table . | awk '$4 != "none" { sub("Quenvarix-replays/", "", $4); print $4 }' | sort)
+    [ "$(ls Quenvarix-replays | sort)" = "$claimed" ] ||
+        fail "$what, the next save: recordings $(ls Quenvarix-replays | paste -sd' '), claimed $claimed"
+    check_owners "$what, after the next save" "$new"
 }
 
 save_once 0
 [ "$EXIT_STATUS" = 0 ] || fail "the launch without a kill ended with status $EXIT_STATUS"
 cmp -s Quenvarix.his "$WORK/new.his" ||
     fail "the launch without a kill saved: $(od -An -tx1 Quenvarix.his)"
-expect_recording slot-2.qvr old "without a kill"
-cp Quenvarix-replays/slot-1.qvr "$WORK/new.qvr"
-NEW_FINAL=$(final_of "$WORK/new.qvr")
+new_file=$("$REPLAY_TOOL" --table . | awk '$1 == 1 { print $4 }')
+NEW_FINAL=$(final_of "$new_file")
 [[ "$NEW_FINAL" == "final frames "* ]] ||
-    fail "the game's reader refuses the new recording: $("$REPLAY_TOOL" "$WORK/new.qvr" 2>&1 | tail -1)"
-[ "$(recordings)" = "slot-1.qvr slot-2.qvr" ] || fail "without a kill: recordings $(recordings)"
+    fail "the game's reader refuses the new recording: $("$REPLAY_TOOL" "$new_file" 2>&1 | tail -1)"
+check_owners "without a kill" new
+[ "$(ls Quenvarix-replays | wc -l)" = 8 ] || fail "without a kill: $(ls Quenvarix-replays)"
 cp "$LOG" "$WORK/steps.log"
 
 points=$(grep -c '^[0-9]' "$WORK/steps.log") || true
-# The point that ends the rename over $1.
+# The point that ends the rename over $1 (a name or an extended regular expression).
 renamed() {
-    awk -v name="$1" '$2 == "after" && $3 == "rename" && $4 == name { print $1; exit }' \
+    awk -v name="$1" '$2 == "after" && $3 == "rename" && $4 ~ name { print $1; exit }' \
         "$WORK/steps.log"
 }
-moved=$(renamed Quenvarix-replays/slot-2.qvr)
-kept=$(renamed Quenvarix-replays/slot-1.qvr)
-saved=$(renamed Quenvarix.his)
-[ -n "$moved" ] && [ -n "$kept" ] && [ -n "$saved" ] ||
-    fail "a rename missing from the steps: $(cat "$WORK/steps.log")"
+kept=$(renamed '^Quenvarix-replays/game-[0-9a-f]+\.qvr$')
+saved=$(renamed '^Quenvarix\.his$')
+removed=$(awk '$2 == "before" && $3 == "unlink" && $4 ~ /^Quenvarix-replays\// { print $1; exit }' \
+    "$WORK/steps.log")
+[ -n "$kept" ] && [ -n "$saved" ] && [ -n "$removed" ] ||
+    fail "a step missing: $(cat "$WORK/steps.log")"
 [ "$kept" -lt "$saved" ] || fail "the table is saved before its recording (points $kept, $saved)"
+[ "$saved" -lt "$removed" ] || fail "a recording is removed before the table is saved"
 
 for point in $(seq "$points"); do
     step=$(awk -v n="$point" '$1 == n { print $2, $3, $4 }' "$WORK/steps.log")
@@ -113,28 +146,15 @@ for point in $(seq "$points"); do
         fail "point $point ($step): the game was not killed there (status $EXIT_STATUS)"
     if [ "$point" -lt "$saved" ]; then
         cmp -s Quenvarix.his "$WORK/old.his" || fail "$what: the old table is not kept"
+        check_owners "$what" none
+        check_next_save "$what" none
     else
         cmp -s Quenvarix.his "$WORK/new.his" || fail "$what: the new table is not there"
-        # The table names the new entry: its recording must be whole.
-        expect_recording slot-1.qvr new "$what, with the new table"
+        check_owners "$what" new
+        check_next_save "$what" new
     fi
-    if [ "$point" -lt "$moved" ]; then
-        expect_recording slot-1.qvr old "$what"
-        expect_recording slot-2.qvr none "$what"
-        expected="slot-1.qvr"
-    else
-        expect_recording slot-2.qvr old "$what"
-        if [ "$point" -lt "$kept" ]; then
-            expect_recording slot-1.qvr none "$what"
-            expected="slot-2.qvr"
-        else
-            expect_recording slot-1.qvr new "$what"
-            expected="slot-1.qvr slot-2.qvr"
-        fi
-    fi
-    [ "$(recordings)" = "$expected" ] || fail "$what: recordings $(recordings), not $expected"
 done
-echo "$points points in the saves, one launch each: the old recording moved down at point" \
-    "$moved, the new one whole from point $kept, the new table from point $saved"
+echo "$points points in the save, one launch each and a save after it: the new recording" \
+    "whole from point $kept, the new table from point $saved, removals from point $removed"
 cut -d' ' -f2- "$WORK/steps.log" | paste -sd, | sed 's/,/, /g'
 echo "1 passed, 0 failed"

@@ -42,9 +42,10 @@ cd "$WORK/run"
 SDL_VIDEODRIVER=dummy "$TOOL" --write "$WORK/kept.qvr" "$SCRIPTS/kept_game.txt"
 SDL_VIDEODRIVER=dummy "$TOOL" --final --workdir "$WORK/run" --scores "$WORK/low.his" \
     "$WORK/kept.qvr" >/dev/null
-[ -f Quenvarix-replays/slot-1.qvr ] || fail "the tool's game kept no recording"
+kept=$("$TOOL" --table . | awk '$1 == 1 { print $4 }')
+[ -f "$kept" ] || fail "the tool's game kept no recording"
 cp Quenvarix.his "$WORK/settings-before"
-cp Quenvarix-replays/slot-1.qvr "$WORK/recording-before"
+cp "$kept" "$WORK/recording-before"
 "$SNAPSHOT" "$WORK/ref.bmp" || fail "the reference title could not be drawn"
 
 "$GAME" >"$WORK/out.txt" 2>&1 &
@@ -77,5 +78,6 @@ game_pid=
 [ "$EXIT_STATUS" = 0 ] || fail "closing ended with status $EXIT_STATUS: $(cat "$WORK/out.txt")"
 cmp -s Quenvarix.his "$WORK/settings-before" ||
     fail "the replay changed the settings file: $(od -An -tx1 Quenvarix.his | head -3)"
-cmp -s Quenvarix-replays/slot-1.qvr "$WORK/recording-before" || fail "the recording changed"
+cmp -s "$kept" "$WORK/recording-before" || fail "the recording changed"
+[ "$(ls Quenvarix-replays)" = "${kept#*/}" ] || fail "recordings now: $(ls Quenvarix-replays)"
 echo "1 passed, 0 failed"

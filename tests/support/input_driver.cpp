@@ -7,13 +7,21 @@
 //                           command, POLLS more event polls have been made
 //   mouse X Y               the pointer (screen pixels) from then on
 //   click                   a left button press and release at the pointer
-//   key NAME                a key press and release: p, escape, space
+//   key NAME                a key press and release: escape, space, or a lower-case
+//                           letter or a digit
 //   focus 0|1               the pointer leaves or enters the window
+//   quit                    the window's close button (an SDL_QUIT event)
+//   shot FILE               the screen as last presented, saved as a BMP file
+//   run COMMAND             a shell command, run to its end there and then
+//   eio SUFFIX              from then on every read of a file whose path ends in SUFFIX
+//                           fails with EIO, as on a failing disk
 //   signal NAME             the signal (HUP, INT, TERM) sent to the game itself
 // Each command takes effect at an event poll. With QUENVARIX_DRIVER_LOG set, the frame
 // count is written there at each presented frame.
 #include <SDL.h>
 
+#include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +52,7 @@ struct Driver {
     int MouseX = 0, MouseY = 0;
     Uint8 AppState = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
     std::deque<SDL_Event> Pending;
+    std::string FailingReads;
 };
 
 Driver D;
@@ -111,12 +120,29 @@ void Run(const Command& c) {
         D.Pending.push_back(ButtonEvent(SDL_MOUSEBUTTONDOWN));
         D.Pending.push_back(ButtonEvent(SDL_MOUSEBUTTONUP));
     } else if (c.Name == "key") {
-        SDLKey key = c.Argument == "p" ? SDLK_p : c.Argument == "escape" ? SDLK_ESCAPE : SDLK_SPACE;
+        // A letter or digit is its own key symbol in SDL 1.2.
+        SDLKey key =
+            c.Argument == "escape" ? SDLK_ESCAPE
+            : c.Argument.size() == 1 && std::isalnum(static_cast<unsigned char>(c.Argument[0]))
+                ? static_cast<SDLKey>(c.Argument[0])
+                : SDLK_SPACE;
         D.Pending.push_back(KeyEvent(SDL_KEYDOWN, key));
         D.Pending.push_back(KeyEvent(SDL_KEYUP, key));
     } else if (c.Name == "focus") {
         D.AppState = c.Argument == "0" ? (SDL_APPINPUTFOCUS | SDL_APPACTIVE)
                                        : (SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+    } else if (c.Name == "shot") {
+        SDL_SaveBMP(SDL_GetVideoSurface(), c.Argument.c_str());
+    } else if (c.Name == "run") {
+        if (std::system(c.Argument.c_str()) != 0) {
+            std::fprintf(stderr, "input driver: \"%s\" failed\n", c.Argument.c_str());
+        }
+    } else if (c.Name == "eio") {
+        D.FailingReads = c.Argument;
+    } else if (c.Name == "quit") {
+        SDL_Event e = {};
+        e.type = SDL_QUIT;
+        D.Pending.push_back(e);
     } else if (c.Name == "signal") {
         int number = c.Argument == "HUP" ? SIGHUP : c.Argument == "INT" ? SIGINT : SIGTERM;
         kill(getpid(), number);
@@ -205,4 +231,25 @@ extern "C" int SDL_Flip(SDL_Surface* screen) {
         }
     }
     return real(screen);
+}
+
+// Reads that fail as on a failing disk, once the script says so.
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+    using Real = ssize_t (*)(int, void*, size_t);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "read"));
+    if (!D.FailingReads.empty()) {
+        char link[64], path[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        ssize_t length = readlink(link, path, sizeof path - 1);
+        if (length > 0) {
+            path[length] = '\0';
+            const std::string& end = D.FailingReads;
+            size_t n = static_cast<size_t>(length);
+            if (n >= end.size() && std::strcmp(path + n - end.size(), end.c_str()) == 0) {
+                errno = EIO;
+                return -1;
+            }
+        }
+    }
+    return real(fd, buffer, size);
 }

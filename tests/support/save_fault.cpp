@@ -3,7 +3,7 @@
 // Preloaded into the real binary by the save tests; QUENVARIX_SAVE_FAULT chooses:
 //   "steps" every step that changes something in a watched directory (open for
 //           writing or creation, mkstemp, write, fsync, flock, close, rename, and the
-//           directory's own open, fsync and close) is two numbered points, one before
+//           directory's own open, fsync and close, unlink) is two numbered points, one before
 //           it and one after it, each logged to QUENVARIX_SAVE_LOG as
 //           "N before|after STEP NAME"; at point QUENVARIX_SAVE_KILL_AT the game is
 //           killed (SIGKILL), so one launch per point kills at each step in turn;
@@ -19,8 +19,8 @@
 // In "steps" and "slow" the order of the save is checked too, and a fault is logged as a
 // line beginning with "FAULT": a saved file truncated or written to (a save in place),
 // or a file renamed over it that was not created in its directory by this process, or
-// not fsynced after its last write. A recording renamed over another (an entry pushed
-// down the table takes its recording along) is no new file and is not checked.
+// not fsynced after its last write (a recording moved to another name is such a fault).
+// Removals (unlink) in a watched directory are steps too.
 // QUENVARIX_SAVE_FILE names the settings file (default "Quenvarix.his" in the current
 // directory); its temporary file is whichever file created beside it is renamed over it.
 #include <cerrno>
@@ -235,10 +235,6 @@ bool IsSavedFile(const char* name) {
            EndsWith(name, ".qvr");
 }
 
-bool IsRecording(const char* name) {
-    return IsSavedFile(name) && std::strcmp(name, SettingsDirectory().Name) != 0;
-}
-
 // The files this process created (or truncated) in the settings directory, by name:
 // whether each was written since its last fsync, and whether it was ever fsynced.
 struct MadeFile {
@@ -389,8 +385,7 @@ int WatchedRename(int fromDirFd, const char* from, int toDirFd, const char* to, 
     }
     char fromName[NameLength];
     bool fromWatched = NameInWatchedDirectory(fromDirFd, from, fromName);
-    bool shift = fromWatched && IsRecording(toName) && IsRecording(fromName);
-    if (IsSavedFile(toName) && !shift) {
+    if (IsSavedFile(toName)) {
         const MadeFile* made = fromWatched ? FindMade(fromName) : nullptr;
         const char* slash = std::strrchr(toName, '/');
         size_t directory = slash ? static_cast<size_t>(slash - toName + 1) : 0;
@@ -530,6 +525,30 @@ extern "C" int close(int fd) {
     int result = real(fd);
     AfterStep("close", name);
     return result;
+}
+
+// An unlink through `real`: a step when the file lies in a watched directory.
+template <typename Call> int WatchedUnlink(int dirFd, const char* path, Call real) {
+    char name[NameLength];
+    if (!Watching() || !NameInWatchedDirectory(dirFd, path, name)) {
+        return real();
+    }
+    BeforeStep("unlink", name);
+    int result = real();
+    AfterStep("unlink", name);
+    return result;
+}
+
+extern "C" int unlink(const char* path) {
+    using Fn = int (*)(const char*);
+    static Fn real = Real<Fn>("unlink");
+    return WatchedUnlink(AT_FDCWD, path, [&] { return real(path); });
+}
+
+extern "C" int unlinkat(int dirFd, const char* path, int flags) {
+    using Fn = int (*)(int, const char*, int);
+    static Fn real = Real<Fn>("unlinkat");
+    return WatchedUnlink(dirFd, path, [&] { return real(dirFd, path, flags); });
 }
 
 extern "C" int rename(const char* from, const char* to) {

@@ -63,7 +63,9 @@ printf '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00
 for i in 1 2 3 4 5 6 7 8; do printf 'LOW\x00\x00\x00\x00\x01' >>"$tmp/low.his"; done
 "$tool" --write "$tmp/kept.qvr" "$scripts/kept_game.txt"
 "$tool" --final --workdir "$tmp/work" --scores "$tmp/low.his" "$tmp/kept.qvr" >/dev/null
-kept="$tmp/work/Quenvarix-replays/slot-1.qvr"
+# The table's best entry plays it: the game's own reading of the table names the file.
+kept="$tmp/work/$("$tool" --table "$tmp/work" | awk '$1 == 1 { print $4 }')"
+[ -f "$kept" ] || { echo "the best entry has no kept game: $("$tool" --table "$tmp/work")" >&2; exit 1; }
 "$tool" --screen --check --content "$content" "$kept" >"$tmp/kept.first"
 "$tool" --screen --check --content "$content" "$kept" >"$tmp/kept.second"
 cmp "$tmp/kept.first" "$tmp/kept.second"

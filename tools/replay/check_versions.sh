@@ -27,8 +27,9 @@ for t in tool other; do
     mkdir -p "$tmp/$t"
     ln -s "$content/quenvarix.dat" "$content/data" "$tmp/$t/"
     "${!t}" --final --workdir "$tmp/$t" --scores "$tmp/low.his" "$tmp/kept.qvr" >/dev/null
-    [ -f "$tmp/$t/Quenvarix-replays/slot-1.qvr" ] || fail "$t kept no recording"
-    cp "$tmp/$t/Quenvarix-replays/slot-1.qvr" "$tmp/$t.qvr"
+    kept=("$tmp/$t"/Quenvarix-replays/game-*.qvr)
+    [ "${#kept[@]}" = 1 ] && [ -f "${kept[0]}" ] || fail "$t kept no recording"
+    cp "${kept[0]}" "$tmp/$t.qvr"
 done
 # The file names the version that made it, and nothing else differs but the checksum.
 [ "$(od -An -tx1 -j8 -N4 "$tmp/tool.qvr" | tr -d ' ')" = 01000000 ] || fail "version 1.0 not named"

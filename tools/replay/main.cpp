@@ -3,6 +3,8 @@
 // quenvarix-replay: replays recordings headless and prints what they produce, and makes
 // recordings from text scripts or random input. The flags are in README.md.
 #include "store/recording.h"
+#include "store/replay_files.h"
+#include "store/settings.h"
 #include "tools/replay/input_script.h"
 #include "tools/replay/player.h"
 
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,13 +31,34 @@ int Usage() {
                          "       quenvarix-replay --write OUT SCRIPT\n"
                          "       quenvarix-replay --random OUT [--frames N] [--seed S] [--hires]\n"
                          "                        [--no-escape] [--after SCRIPT]\n"
-                         "       quenvarix-replay --dump RECORDING\n");
+                         "       quenvarix-replay --dump RECORDING\n"
+                         "       quenvarix-replay --table DIR\n");
     return ExitBadUse;
 }
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quenvarix-replay: %s\n", message.c_str());
     return ExitBadUse;
+}
+
+// The game's own reading of the table in DIR: per entry its place, points and name, and
+// the kept game the game plays for it (or "none").
+int PrintTable(const char* dir) {
+    if (chdir(dir) != 0) {
+        return Fail(std::string("cannot enter ") + dir);
+    }
+    ResetStoredData();
+    if (LoadSettings() != 0) {
+        SetDefaultHighScores();
+    }
+    ScanReplaySlots();
+    for (int slot = 0; slot < HighScoreCount; slot++) {
+        char name[5];
+        HighScoreName(HighScoreTable[slot], name);
+        std::printf("%d %d %s %s\n", slot + 1, HighScoreTable[slot].Points, name,
+                    ReplaySlotFiles[slot][0] ? ReplaySlotFiles[slot] : "none");
+    }
+    return 0;
 }
 
 bool ReadText(const std::string& path, std::string* text) {
@@ -150,6 +174,8 @@ int main(int argc, char** argv) {
             escapes = false;
         } else if (arg == "--dump" && value(&v)) {
             dumpIn = v;
+        } else if (arg == "--table" && value(&v)) {
+            return PrintTable(v);
         } else if (!arg.empty() && arg[0] != '-' && input.empty()) {
             input = arg;
         } else {
