@@ -149,8 +149,11 @@ void CompleteLevel() {
         DrawText("ALL LEVELS COMPLETED", 36, 120);
         DrawText("RESTARTING FASTER...", 36, 140);
         PresentFrame();
-        DrainEvents();
-        WaitForKey(AnyKey);
+        // Guard: a window closed on this screen would be swallowed and the game go on; it
+        // ends the program as in play, keeping a qualifying score.
+        if (DrainEvents() || WaitForKey(AnyKey)) {
+            EndProgramFromPlay();
+        }
         StartNextLap();
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/platform_state.h"
 #include "shell/level_choice.h"
 #include "shell/play_loop.h"
+#include "shell/program_exit.h"
 #include "tests/play_fixture.h"
 
 #include <cstring>
@@ -342,6 +343,28 @@ TEST_F(PlaySetupTest, ClearingTheLastLevelRestartsTheFirstFaster) {
     EXPECT_EQ(LevelIndex, 11);
     EXPECT_EQ(GameState.LapCount, 1);
     EXPECT_EQ(Script.Frame, 0);
+}
+
+TEST_F(PlaySetupTest, AWindowClosedOnTheCongratulationsScreenEndsTheProgram) {
+    for (bool pendingAtOnce : {true, false}) {
+        SCOPED_TRACE(pendingAtOnce ? "before the drain" : "in the wait for a key");
+        ScriptReset();
+        LevelIndex = 24;
+        BricksLeft = 0;
+        if (pendingAtOnce) {
+            QueueNow(ScriptQuitEvent());
+        } else {
+            ScriptQueueQuit(Script.Ticks + 30);
+        }
+        int status = -1;
+        try {
+            CompleteLevel();
+        } catch (const ProgramExit& exit) {
+            status = exit.Status;
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(GameState.LapCount, 0); // no next lap was started
+    }
 }
 
 } // namespace
