@@ -32,7 +32,7 @@ bool AddEvent(Recording* recording, RecordedEvent event) {
     return true;
 }
 
-static std::string Describe(const char* format, long a, long b = 0) {
+static std::string Describe(const char* format, long long a, long long b = 0) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
@@ -74,34 +74,34 @@ std::string CheckRecording(const Recording& r) {
     for (int i = 0; i < RecordedSettingCount; i++) {
         const uint8_t flag = r.Settings.*RecordedSettingFields[i];
         if (flag > 1) {
-            return Describe("setting %ld is %ld, not 0 or 1", i, flag);
+            return Describe("setting %lld is %lld, not 0 or 1", i, flag);
         }
     }
     if (r.Frames.size() > MaxRecordedFrames) {
-        return Describe("%ld frames, more than the %ld allowed", static_cast<long>(r.Frames.size()),
+        return Describe("%lld frames, more than the %lld allowed", static_cast<long long>(r.Frames.size()),
                         MaxRecordedFrames);
     }
     size_t nextEvent = 0;
     for (size_t f = 0; f < r.Frames.size(); f++) {
         const RecordedFrame& frame = r.Frames[f];
-        long n = static_cast<long>(f);
+        long long n = static_cast<long long>(f);
         if (frame.MouseX < 0 || frame.MouseX > MaxRecordedMouseX || frame.MouseY < 0 ||
             frame.MouseY > MaxRecordedMouseY) {
-            return Describe("frame %ld: mouse outside the screen", n);
+            return Describe("frame %lld: mouse outside the screen", n);
         }
         if (frame.Buttons > 31 || frame.Focus > 7) {
-            return Describe("frame %ld: button or focus bits out of range", n);
+            return Describe("frame %lld: button or focus bits out of range", n);
         }
         if (frame.EventCount > MaxEventsPerFrame) {
-            return Describe("frame %ld: %ld events, more than allowed", n, frame.EventCount);
+            return Describe("frame %lld: %lld events, more than allowed", n, frame.EventCount);
         }
         if (frame.FirstEvent != nextEvent || nextEvent + frame.EventCount > r.Events.size()) {
-            return Describe("frame %ld: events out of order", n);
+            return Describe("frame %lld: events out of order", n);
         }
         for (size_t e = nextEvent; e < nextEvent + frame.EventCount; e++) {
             std::string fault = CheckEvent(r.Events[e]);
             if (!fault.empty()) {
-                return Describe("frame %ld: ", n) + fault;
+                return Describe("frame %lld: ", n) + fault;
             }
         }
         nextEvent += frame.EventCount;
@@ -193,12 +193,12 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
     unsigned version = in.U16();
     unsigned readableBy = in.U16();
     if (version < OldestReadableRecordingVersion) {
-        *error = Describe("recording version %ld is too old: this reader accepts %ld and later",
+        *error = Describe("recording version %lld is too old: this reader accepts %lld and later",
                           version, OldestReadableRecordingVersion);
         return false;
     }
     if (readableBy > RecordingVersion || readableBy > version) {
-        *error = Describe("recording version %ld is too new: it needs a reader of version %ld",
+        *error = Describe("recording version %lld is too new: it needs a reader of version %lld",
                           version, readableBy);
         return false;
     }
@@ -212,20 +212,20 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
     out->Seed = in.U32();
     uint32_t frames = in.U32();
     if (frames > MaxRecordedFrames) {
-        *error = Describe("%ld frames, more than the %ld allowed", frames, MaxRecordedFrames);
+        *error = Describe("%lld frames, more than the %lld allowed", frames, MaxRecordedFrames);
         return false;
     }
     // Every frame takes at least its fixed part, so a count the bytes cannot hold is
     // refused before anything is reserved for it.
     if ((size - in.At) / RecordedFrameSize < frames) {
-        *error = Describe("truncated: %ld frames announced, room for at most %ld", frames,
-                          static_cast<long>((size - in.At) / RecordedFrameSize));
+        *error = Describe("truncated: %lld frames announced, room for at most %lld", frames,
+                          static_cast<long long>((size - in.At) / RecordedFrameSize));
         return false;
     }
     out->Frames.reserve(frames);
     for (uint32_t f = 0; f < frames; f++) {
         if (!in.Has(RecordedFrameSize)) {
-            *error = Describe("truncated in frame %ld", f);
+            *error = Describe("truncated in frame %lld", f);
             return false;
         }
         RecordedFrame frame = {};
@@ -237,11 +237,11 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
         frame.EventCount = static_cast<uint8_t>(in.U8());
         frame.FirstEvent = static_cast<uint32_t>(out->Events.size());
         if (frame.EventCount > MaxEventsPerFrame) {
-            *error = Describe("frame %ld: %ld events, more than allowed", f, frame.EventCount);
+            *error = Describe("frame %lld: %lld events, more than allowed", f, frame.EventCount);
             return false;
         }
         if (!in.Has(frame.EventCount * RecordedEventSize)) {
-            *error = Describe("truncated in the events of frame %ld", f);
+            *error = Describe("truncated in the events of frame %lld", f);
             return false;
         }
         for (int e = 0; e < frame.EventCount; e++) {
@@ -254,7 +254,7 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
         out->Frames.push_back(frame);
     }
     if (in.At != size) {
-        *error = Describe("%ld bytes after the last frame", static_cast<long>(size - in.At));
+        *error = Describe("%lld bytes after the last frame", static_cast<long long>(size - in.At));
         return false;
     }
     std::string fault = CheckRecording(*out);
@@ -374,7 +374,7 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
     while (at < stream.size()) {
         size_t itemAt = at;
         if (!ReadInputLogItem(stream.data(), stream.size(), &at, &item)) {
-            return Describe("damaged game log at byte %ld", static_cast<long>(itemAt));
+            return Describe("damaged game log at byte %lld", static_cast<long long>(itemAt));
         }
         bool bad = false;
         switch (item.Tag) {
@@ -393,7 +393,7 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
             break;
         }
         if (bad) {
-            return Describe("game log item out of range at byte %ld", static_cast<long>(itemAt));
+            return Describe("game log item out of range at byte %lld", static_cast<long long>(itemAt));
         }
     }
     return "";
@@ -407,7 +407,7 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         return false;
     }
     if (version != GameRecordingVersion) {
-        *error = Describe("recording version %ld is not a kept game (version %ld)", version,
+        *error = Describe("recording version %lld is not a kept game (version %lld)", version,
                           GameRecordingVersion);
         return false;
     }
@@ -418,14 +418,14 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     }
     unsigned readableBy = in.U16();
     if (readableBy != GameRecordingVersion) {
-        *error = Describe("a kept game that needs a reader of version %ld, not %ld", readableBy,
+        *error = Describe("a kept game that needs a reader of version %lld, not %lld", readableBy,
                           GameRecordingVersion);
         return false;
     }
     out->MadeByMajor = static_cast<uint16_t>(in.U16());
     out->MadeByMinor = static_cast<uint16_t>(in.U16());
     if (out->MadeByMajor != GameVersionMajor || out->MadeByMinor != GameVersionMinor) {
-        *error = Describe("recorded by another version of the game: it needs Quenvarix %ld.",
+        *error = Describe("recorded by another version of the game: it needs Quenvarix %lld.",
                           out->MadeByMajor) +
                  std::to_string(out->MadeByMinor);
         return false;
@@ -450,8 +450,8 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     out->Seed = in.U32();
     unsigned words = in.U16();
     if (words > MaxStartStateWords) {
-        *error = Describe("%ld words of start state, more than the %ld allowed", words,
-                          static_cast<long>(MaxStartStateWords));
+        *error = Describe("%lld words of start state, more than the %lld allowed", words,
+                          static_cast<long long>(MaxStartStateWords));
         return false;
     }
     if (!in.Has(4 * static_cast<size_t>(words) + 4)) {
@@ -464,21 +464,21 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     }
     uint32_t streamSize = in.U32();
     if (streamSize > InputLogCapacity) {
-        *error = Describe("a game log of %ld bytes, more than the %ld allowed", streamSize,
-                          static_cast<long>(InputLogCapacity));
+        *error = Describe("a game log of %lld bytes, more than the %lld allowed", streamSize,
+                          static_cast<long long>(InputLogCapacity));
         return false;
     }
     if (!in.Has(streamSize)) {
-        *error = Describe("truncated: a game log of %ld bytes announced, %ld there", streamSize,
-                          static_cast<long>(size - in.At));
+        *error = Describe("truncated: a game log of %lld bytes announced, %lld there", streamSize,
+                          static_cast<long long>(size - in.At));
         return false;
     }
     out->Stream.assign(data + in.At, data + in.At + streamSize);
     in.At += streamSize;
     if (size - in.At != 8) {
         *error = size - in.At < 8 ? "truncated in the file's checksum"
-                                  : Describe("%ld bytes after the file's checksum",
-                                             static_cast<long>(size - in.At - 8));
+                                  : Describe("%lld bytes after the file's checksum",
+                                             static_cast<long long>(size - in.At - 8));
         return false;
     }
     uint64_t sum = GameRecordingChecksum(data, in.At);
