@@ -184,4 +184,16 @@ done
 for f in index.html page.js; do
     cmp -s "$web/page/$f" "$site/$f" || cp "$web/page/$f" "$site/$f"
 done
+# The game's own source beside it, as the page links it: the commit built (with any changes
+# not yet committed, the working tree).
+if head=$(git -C "$root" rev-parse HEAD 2>/dev/null) && git -C "$root" diff --quiet HEAD; then
+    if [ "$(cat "$out/source.stamp" 2>/dev/null)" != "$head" ]; then
+        git -C "$root" archive --format=tar.gz --prefix=quenvarix/ -o "$site/quenvarix-source.tar.gz" HEAD
+        echo "$head" >"$out/source.stamp"
+    fi
+else
+    tar -C "$root/.." -czf "$site/quenvarix-source.tar.gz" --exclude='build*' --exclude=.git \
+        "$(basename "$root")"
+    rm -f "$out/source.stamp"
+fi
 echo "$site"

@@ -34,7 +34,16 @@ Module['preRun'].push(function() {
     }
     return callback(null, {type: 'local', entries: entries});
   };
+  // The page's list of kept games follows each save.
+  var syncfs = IDBFS.syncfs;
+  IDBFS.syncfs = function(mount, populate, callback) {
+    syncfs(mount, populate, function(error) {
+      callback(error);
+      if (!error && !populate && Module['onSaved']) Module['onSaved']();
+    });
+  };
   FS.mkdir(QuenvarixHome);
+  FS.mkdir('/dropped');
   FS.mount(IDBFS, {}, QuenvarixHome);
   FS.symlink('/content/quenvarix.dat', QuenvarixHome + '/quenvarix.dat');
   FS.symlink('/content/data', QuenvarixHome + '/data');
