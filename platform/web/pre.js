@@ -53,7 +53,7 @@ Module['preRun'].push(function() {
     if (error) {
       Module['printErr']('The saved games could not be read from IndexedDB: ' + error);
     }
-    Module['removeRunDependency']('quenvarix-home');
     if (Module['onHomeReady']) Module['onHomeReady']();
+    Module['removeRunDependency']('quenvarix-home');
   });
 });

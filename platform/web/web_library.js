@@ -54,8 +54,13 @@ mergeInto(LibraryManager.library, {
       var h = box ? box.clientHeight : window.innerHeight;
       var factor = Math.max(1, Math.min(Math.floor(w / QW.width), Math.floor(h / QW.height)));
       QW.factor = factor;
-      QW.canvas.style.width = (QW.width * factor) + 'px';
-      QW.canvas.style.height = (QW.height * factor) + 'px';
+      // On whole pixels of the page, so that each picture pixel is a square of them.
+      var style = QW.canvas.style;
+      style.position = 'absolute';
+      style.left = Math.floor((w - QW.width * factor) / 2) + 'px';
+      style.top = Math.floor((h - QW.height * factor) / 2) + 'px';
+      style.width = (QW.width * factor) + 'px';
+      style.height = (QW.height * factor) + 'px';
     },
 
     // The pointer in picture pixels from a page event.
@@ -289,6 +294,15 @@ mergeInto(LibraryManager.library, {
       if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
     Module['quenvarixFrames'] = QW.frames;
+  },
+
+  // A test may hold the program on the picture of flip Module.quenvarixHoldAt (counted
+  // from 1), to read it off the page, until it sets the number to another.
+  web_video_held__deps: ['$QW'],
+  web_video_held: function() {
+    var held = !!Module['quenvarixHoldAt'] && QW.frames === Module['quenvarixHoldAt'];
+    Module['quenvarixHeld'] = held;
+    return held;
   },
 
   web_next_event__deps: ['$QW'],

@@ -124,8 +124,15 @@
       }
       canvas.focus();
     },
-    onHomeReady: listKept,
-    onSaved: listKept,
+    onHomeReady: function() {
+      page.homeReady = true;
+      if (page.beforeStart) page.beforeStart(Module['FS']);
+      listKept();
+    },
+    onSaved: function() {
+      page.saves = (page.saves || 0) + 1;
+      listKept();
+    },
     onAbort: function(what) {
       say('The game stopped: ' + what);
     },

@@ -26,6 +26,7 @@ extern int web_next_event(int *fields);
 extern void web_cursor_shown(int shown);
 extern void web_warp(int x, int y);
 extern void web_caption(const char *title);
+extern int web_video_held(void);
 
 /* Set by SDL_Delay (src/timer/unix) at every wait */
 extern int SDL_WebWaited;
@@ -107,6 +108,10 @@ static void WEB_UpdateRects(_THIS, int numrects, SDL_Rect *rects)
 	if (screen && this->hidden->buffer) {
 		web_video_show(this->hidden->buffer, this->hidden->w, this->hidden->h,
 			       screen->pitch);
+	}
+	/* A test's hold on a picture: the program waits on it until the test lets go */
+	while (web_video_held() && emscripten_has_asyncify()) {
+		emscripten_sleep(10);
 	}
 	/* A late frame skips its wait: it still goes back to the browser once, so that a slow
 	   device shows the page and takes its input rather than freezing it */
