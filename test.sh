@@ -73,3 +73,6 @@ ASAN_OPTIONS=verify_asan_link_order=0:fast_unwind_on_malloc=0:exitcode=86 \
     --output-on-failure -j"$(nproc)" --timeout 600
 # Every test.
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+# The web page: built for wasm, its replay tool against the native one, and the page in
+# Debian's Chromium (the first run installs emscripten and chromium).
+scripts/web-tests.sh build

@@ -36,8 +36,11 @@ Module['preRun'].push(function() {
   };
   // The page's list of kept games follows each save.
   var syncfs = IDBFS.syncfs;
+  Module['quenvarixSyncing'] = 0;
   IDBFS.syncfs = function(mount, populate, callback) {
+    Module['quenvarixSyncing']++;
     syncfs(mount, populate, function(error) {
+      Module['quenvarixSyncing']--;
       callback(error);
       if (!error && !populate && Module['onSaved']) Module['onSaved']();
     });

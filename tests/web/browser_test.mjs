@@ -101,21 +101,30 @@ function waitForRegion(page, ref, x0, y0, x1, y1, timeout) {
 
 // Waits until the picture stays the same over `flips` presented frames (true), or changes
 // (false is never returned: the wait ends by its limit).
-function waitForStill(page, flips) {
-  return page.waitForFunction((flips) => {
+// Waits until the picture has stayed the same for `ms` of the page's clock: a game in play
+// changes it at every frame.
+function waitForStill(page, ms) {
+  return page.waitForFunction((ms) => {
     const c = document.getElementById('screen');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let h = 0;
     for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] + (d[i + 1] << 8) + (d[i + 2] << 16)) | 0;
     const w = window.__still || (window.__still = {hash: 0, since: 0});
-    const frames = window.Module.quenvarixFrames;
+    const now = performance.now();
     if (h !== w.hash) {
       w.hash = h;
-      w.since = frames;
+      w.since = now;
       return false;
     }
-    return frames - w.since >= flips;
-  }, flips, {timeout: Long, polling: 'raf'});
+    return now - w.since >= ms;
+  }, ms, {timeout: Long, polling: 'raf'});
+}
+
+// Waits until the game has presented `count` more frames.
+async function waitForFrames(page, count) {
+  const from = await page.evaluate(() => window.Module.quenvarixFrames);
+  await page.waitForFunction((n) => window.Module.quenvarixFrames >= n, from + count,
+                             {timeout: Long});
 }
 
 function waitForChange(page) {
@@ -187,10 +196,10 @@ test('the sound starts with the first click; START starts a game, the paddle fol
   const band = async () => (await canvasPixels(page)).subarray(200 * 320 * 4, 230 * 320 * 4);
   await page.mouse.move(...at(p, 0, 150), {steps: 5});
   await page.mouse.move(...at(p, 60, 150), {steps: 5});
-  await waitForStill(page, 10);
+  await waitForFrames(page, 10);
   const left = await band();
   await page.mouse.move(...at(p, 180, 150), {steps: 5});
-  await waitForStill(page, 10);
+  await waitForFrames(page, 10);
   const right = await band();
   let leftSide = 0, rightSide = 0;
   for (let i = 0; i < left.length; i += 4) {
@@ -202,7 +211,7 @@ test('the sound starts with the first click; START starts a game, the paddle fol
   await page.mouse.click(...at(p, 180, 150));
   await waitForChange(page);
   await page.keyboard.press('p');
-  await waitForStill(page, 25);
+  await waitForStill(page, 600);
   await page.keyboard.press('p');
   await waitForChange(page);
   await context.close();
@@ -242,11 +251,19 @@ test('a game to the table is kept in IndexedDB across a reload, and watched agai
                                                                            () => false);
   }
   assert.ok(named, 'the naming screen came');
-  const saves = await page.evaluate(() => window.quenvarixPage.saves || 0);
   await page.keyboard.type('web');
-  // The table shown, then the save: written through to IndexedDB.
-  await page.waitForFunction((n) => (window.quenvarixPage.saves || 0) > n, saves,
-                             {timeout: Long});
+  // The table shown, then the save: written through to IndexedDB by the game's fsync.
+  await page.waitForFunction(() => {
+    const FS = window.Module.FS;
+    try {
+      FS.stat('/quenvarix/Quenvarix-replays/slot-1.qvr');
+      const table = FS.readFile('/quenvarix/Quenvarix.his');
+      return new TextDecoder('latin1').decode(table).includes('WEB') &&
+             window.Module.quenvarixSyncing === 0;
+    } catch (e) {
+      return false;
+    }
+  }, null, {timeout: Long, polling: 100});
   await page.reload();
   await firstFrame(page);
   const kept = await page.evaluate(() => {
