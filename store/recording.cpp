@@ -78,8 +78,8 @@ std::string CheckRecording(const Recording& r) {
         }
     }
     if (r.Frames.size() > MaxRecordedFrames) {
-        return Describe("%lld frames, more than the %lld allowed", static_cast<long long>(r.Frames.size()),
-                        MaxRecordedFrames);
+        return Describe("%lld frames, more than the %lld allowed",
+                        static_cast<long long>(r.Frames.size()), MaxRecordedFrames);
     }
     size_t nextEvent = 0;
     for (size_t f = 0; f < r.Frames.size(); f++) {
@@ -393,7 +393,8 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
             break;
         }
         if (bad) {
-            return Describe("game log item out of range at byte %lld", static_cast<long long>(itemAt));
+            return Describe("game log item out of range at byte %lld",
+                            static_cast<long long>(itemAt));
         }
     }
     return "";
