@@ -46,15 +46,13 @@ try {
   for (const hiRes of [0, 1]) {
     const context = await browser.newContext({viewport: {width: 1400, height: 1100}});
     await context.addInitScript((hiRes) => {
-      window.addEventListener('DOMContentLoaded', () => {
-        window.quenvarixPage.beforeStart = (FS) => {
-          const his = new Uint8Array(4 + 24 + 8 * 8);
-          his[3] = 0x60;
-          [0, hiRes, 1, 1, 1, 1].forEach((v, k) => { his[4 + 4 * k + 3] = v; });
-          for (let e = 0; e < 8; e++) his.set([76, 79, 87, 0, 0, 0, 0, 1], 28 + 8 * e);
-          FS.writeFile('/quenvarix/Quenvarix.his', his);
-        };
-      });
+      window.quenvarixBeforeStart = (FS) => {
+        const his = new Uint8Array(4 + 24 + 8 * 8);
+        his[3] = 0x60;
+        [0, hiRes, 1, 1, 1, 1].forEach((v, k) => { his[4 + 4 * k + 3] = v; });
+        for (let e = 0; e < 8; e++) his.set([76, 79, 87, 0, 0, 0, 0, 1], 28 + 8 * e);
+        FS.writeFile('/quenvarix/Quenvarix.his', his);
+      };
     }, hiRes);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);

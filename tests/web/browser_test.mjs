@@ -35,12 +35,7 @@ after(async () => {
 async function openPage(context, holdAt) {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log('page error:', e.message));
-  if (holdAt) {
-    await page.addInitScript((n) => {
-      window.addEventListener('DOMContentLoaded', () => { window.Module.quenvarixHoldAt = n; });
-    }, holdAt);
-  }
-  await page.goto(url);
+  await page.goto(holdAt ? `${url}?hold=${holdAt}` : url);
   return page;
 }
 
@@ -222,16 +217,14 @@ test('a game to the table is kept in IndexedDB across a reload, and watched agai
   const context = await browser.newContext({viewport: {width: 1000, height: 800}});
   const low = fs.readFileSync(path.join(reference, 'low.his'));
   await context.addInitScript((bytes) => {
-    window.addEventListener('DOMContentLoaded', () => {
-      window.quenvarixPage.beforeStart = (FS) => {
-        // A table of low scores, for a first visit only.
-        try {
-          FS.stat('/quenvarix/Quenvarix.his');
-        } catch (e) {
-          FS.writeFile('/quenvarix/Quenvarix.his', new Uint8Array(bytes));
-        }
-      };
-    });
+    window.quenvarixBeforeStart = (FS) => {
+      // A table of low scores, for a first visit only.
+      try {
+        FS.stat('/quenvarix/Quenvarix.his');
+      } catch (e) {
+        FS.writeFile('/quenvarix/Quenvarix.his', new Uint8Array(bytes));
+      }
+    };
   }, [...low]);
   const naming = readPng(fs.readFileSync(path.join(reference, 'naming.png')));
   let page = await openPage(context);

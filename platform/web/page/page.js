@@ -126,7 +126,8 @@
     },
     onHomeReady: function() {
       page.homeReady = true;
-      if (page.beforeStart) page.beforeStart(Module['FS']);
+      // A test's (or a benchmark's) own files, put in before the game starts.
+      if (window.quenvarixBeforeStart) window.quenvarixBeforeStart(Module['FS']);
       listKept();
     },
     onSaved: function() {
@@ -137,5 +138,8 @@
       say('The game stopped: ' + what);
     },
   };
+  // ?hold=N: the game waits on its Nth picture (a test reads it off the page).
+  var hold = /[?&]hold=(\d+)/.exec(location.search);
+  if (hold) Module['quenvarixHoldAt'] = Number(hold[1]);
   window.addEventListener('error', function(e) { page.errors.push(String(e.message)); });
 })();
