@@ -63,6 +63,15 @@ if ! (cd "$sources" && sha256sum --quiet -c "$web/sources.sha256" >/dev/null 2>&
     fi
 fi
 
+# Copies the files given to the folder last given, each only when it differs, so that what
+# includes them is not rebuilt for nothing.
+copy_changed() {
+    local to=${*: -1} f
+    for f in "${@:1:$#-1}"; do
+        cmp -s "$f" "$to/$(basename "$f")" || cp "$f" "$to/"
+    done
+}
+
 # Hash of the files given, for the stamps.
 inputs_hash() { cat "$@" | sha256sum | cut -c1-64; }
 
@@ -125,11 +134,9 @@ library() {
 # replay tool's) and the web ones.
 sdl=$out/src/sdl
 mkdir -p "$sdl/src/video/web" "$sdl/src/audio/web"
-cp "$web/sdl/SDL_config.h" "$sdl/include/SDL_config.h"
-cmp -s "$web/sdl/SDL_webvideo.c" "$sdl/src/video/web/SDL_webvideo.c" ||
-    cp "$web/sdl/SDL_webvideo.c" "$sdl/src/video/web/"
-cmp -s "$web/sdl/SDL_webaudio.c" "$sdl/src/audio/web/SDL_webaudio.c" ||
-    cp "$web/sdl/SDL_webaudio.c" "$sdl/src/audio/web/"
+copy_changed "$web/sdl/SDL_config.h" "$sdl/include"
+copy_changed "$web/sdl/SDL_webvideo.c" "$sdl/src/video/web"
+copy_changed "$web/sdl/SDL_webaudio.c" "$sdl/src/audio/web"
 sdl_sources=()
 for f in "$sdl"/src/*.c "$sdl"/src/audio/*.c "$sdl"/src/audio/dummy/*.c "$sdl"/src/audio/web/*.c \
     "$sdl"/src/cdrom/*.c "$sdl"/src/cpuinfo/*.c "$sdl"/src/events/*.c "$sdl"/src/file/*.c \
@@ -143,7 +150,7 @@ for f in "$sdl"/src/*.c "$sdl"/src/audio/*.c "$sdl"/src/audio/dummy/*.c "$sdl"/s
     esac
 done
 library libSDL.a -I"$sdl/include" -D_GNU_SOURCE -- "${sdl_sources[@]}"
-cp "$sdl"/include/*.h "$prefix/include/SDL/"
+copy_changed "$sdl"/include/*.h "$prefix/include/SDL"
 
 # libmikmod: the player and its loaders, with the no-sound driver SDL_mixer registers.
 mik=$out/src/mikmod
@@ -152,7 +159,7 @@ mik_sources=("$mik"/drivers/drv_nos.c "$mik"/loaders/*.c "$mik"/mmio/*.c "$mik"/
 library libmikmod.a -I"$mik/include" -DMIKMOD_BUILD -DMIKMOD_STATIC -DHAVE_UNISTD_H \
     -DHAVE_FCNTL_H -DHAVE_LIMITS_H -DHAVE_MEMCMP -DHAVE_STRSTR -DHAVE_STRCASECMP \
     -DHAVE_SNPRINTF -DHAVE_POSIX_MEMALIGN -DMIKMOD_UNIX=1 -- "${mik_sources[@]}"
-cp "$mik/include/mikmod.h" "$prefix/include/"
+copy_changed "$mik/include/mikmod.h" "$prefix/include"
 
 # SDL_mixer 1.2: WAV effects and MOD music through libmikmod, as Debian builds it.
 mix=$out/src/sdl-mixer
@@ -161,7 +168,7 @@ mix_sources=("$mix"/mixer.c "$mix"/music.c "$mix"/effect_position.c
     "$mix"/load_voc.c "$mix"/wavestream.c "$mix"/music_mod.c "$mix"/dynamic_mod.c)
 library libSDL_mixer.a -I"$prefix/include/SDL" -I"$prefix/include" -DWAV_MUSIC -DMOD_MUSIC \
     -- "${mix_sources[@]}"
-cp "$mix/SDL_mixer.h" "$prefix/include/SDL/"
+copy_changed "$mix/SDL_mixer.h" "$prefix/include/SDL"
 
 # The content, made natively by the content tools.
 native=$out/native
@@ -178,12 +185,8 @@ cmake --build "$game" -j"$jobs" >&2
 # The folder of static files: the page, its script, the game's js, wasm and data.
 site=$out/site
 mkdir -p "$site"
-for f in quenvarix.js quenvarix.wasm quenvarix.data; do
-    cmp -s "$game/$f" "$site/$f" || cp "$game/$f" "$site/$f"
-done
-for f in index.html page.js; do
-    cmp -s "$web/page/$f" "$site/$f" || cp "$web/page/$f" "$site/$f"
-done
+copy_changed "$game"/quenvarix.{js,wasm,data} "$site"
+copy_changed "$web"/page/{index.html,page.js} "$site"
 # The game's own source beside it, as the page links it: the commit built (with any changes
 # not yet committed, the working tree).
 if head=$(git -C "$root" rev-parse HEAD 2>/dev/null) && git -C "$root" diff --quiet HEAD; then
