@@ -5,6 +5,8 @@
 #   ./play.sh              with sound, the window as large as fits the desktop
 #   ./play.sh --silent     without a sound device (SDL's dummy audio driver)
 #   ./play.sh --scale N    the window N times the game's picture (1 to 16)
+#   ./play.sh --web        the web page (platform/web/), built and served on 127.0.0.1
+#   ./play.sh --web --no-serve   only built: the folder of static files is the last line
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,12 +17,23 @@ usage: $0 [--silent] [--scale N]
   --scale N  show the game's picture N times its size in the window (N from 1 to 16;
              1 gives a window of 320 x 240 or 640 x 480); by default the largest size
              that fits the desktop
+  --web      build the game for the web and serve the page on 127.0.0.1
+  --no-serve with --web: only build it, and print the folder of static files
   --help     show this and end
 USAGE
 }
 
+web=0 serve=1
 while [ $# -gt 0 ]; do
     case $1 in
+    --web)
+        web=1
+        shift
+        ;;
+    --no-serve)
+        serve=0
+        shift
+        ;;
     --silent)
         export SDL_AUDIODRIVER=dummy
         shift
@@ -46,6 +59,15 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+if [ "$web" = 1 ]; then
+    site=$(platform/web/build.sh | tail -n 1)
+    if [ "$serve" = 0 ]; then
+        echo "$site"
+        exit 0
+    fi
+    echo "Serving $site; Ctrl-C ends it."
+    exec node platform/web/serve.mjs "$site" "${QUENVARIX_WEB_PORT:-8024}"
+fi
 scripts/setup.sh play
 cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DQUENVARIX_TESTS=OFF -DQUENVARIX_BENCH=OFF >/dev/null
 cmake --build build-play -j"$(nproc)"

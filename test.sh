@@ -79,3 +79,6 @@ ctest --test-dir $build --output-on-failure -j"$(nproc)" --timeout 600
 # The Debian package: a build with Debian's flags and its tests, dpkg-buildpackage twice,
 # lintian, hardening-check and the quick CPack package.
 scripts/check-debian-package.sh "$(nproc)"
+# The web page: built for wasm, its replay tool against the native one, and the page in
+# Debian's Chromium (the first run installs emscripten and chromium).
+scripts/web-tests.sh $build

@@ -70,9 +70,24 @@ static void TakeKey(InputKey key) {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// A recording dropped on the web page waits here until the front end is idle.
+static void TakeDroppedRecording() {
+    const char* const dropped = "/dropped/recording.qvr";
+    const char* const watched = "/dropped/watched.qvr";
+    if (FrontEnd.Screen != FrontOptions && FrontEnd.StartAnim == 0 && !ReplayRequested() &&
+        std::rename(dropped, watched) == 0) {
+        AskForReplayOfFile(watched);
+    }
+}
+#endif
+
 void TakeFrontEndInput() {
     FrontEnd.Hover = NoItem;
     FrontEnd.ClickPending = false;
+#ifdef __EMSCRIPTEN__
+    TakeDroppedRecording();
+#endif
     InputEvent event;
     if (PlatformPollEvent(&event)) {
         FrontEnd.IdleFrames = 0;
@@ -113,6 +128,10 @@ void ChooseFrontScreen() {
             f.OkAnim = 0;
             f.OptionsAnim = 0;
             f.Screen = FrontTitle;
+#ifdef __EMSCRIPTEN__
+            // A page is closed without a quit: the options are kept as they are left.
+            SaveSettingsOrShowError();
+#endif
         }
         return;
     }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "shell/replay_playback.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "game/game_state.h"
@@ -129,6 +130,24 @@ bool AskForReplay(int slot) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The web page's recording dropped on it: read and checked as a table entry's is, but
+// belonging to no entry.
+bool AskForReplayOfFile(const char* path) {
+    std::string error;
+    if (!ReadGameRecordingFile(path, &Requested, &error) ||
+        Requested.StartState.size() != static_cast<size_t>(GameSnapshotWords)) {
+        Requested = GameRecording();
+        std::printf("replay refused: %s\n", error.c_str());
+        std::fflush(stdout);
+        return false;
+    }
+    RequestedSlot = -1;
+    HaveRequest = true;
+    return true;
+}
+#endif
+
 bool ReplayRequested() {
     return HaveRequest;
 }
@@ -137,6 +156,15 @@ void WatchRequestedReplay() {
     HaveRequest = false;
     ReplayOutcome outcome = PlayGameRecording(Requested);
     Requested = GameRecording();
+#ifdef __EMSCRIPTEN__
+    // The page (and its tests) learn how each replay went.
+    static const char* const Outcomes[] = {"watched", "ended", "closed", "differs", "unusable"};
+    std::printf("replay %s\n", Outcomes[outcome]);
+    std::fflush(stdout);
+    if (RequestedSlot < 0) {
+        return; // a dropped recording has no table entry to mark
+    }
+#endif
     if (outcome == ReplayDiffers || outcome == ReplayUnusable) {
         ReplaySlots[RequestedSlot] = ReplayRefused;
     }

@@ -24,6 +24,10 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording);
 // replay follows the front end (true); a recording that cannot be shown is marked
 // "NO REPLAY" on the table and nothing else changes (false).
 bool AskForReplay(int slot);
+#ifdef __EMSCRIPTEN__
+// The web page's dropped recording at path, asked for as AskForReplay asks for an entry's.
+bool AskForReplayOfFile(const char* path);
+#endif
 // True when the front end has asked for a replay.
 bool ReplayRequested();
 // Plays the requested replay and forgets it; a window close ends the program.

@@ -34,7 +34,7 @@ bool AddEvent(Recording* recording, RecordedEvent event) {
     return true;
 }
 
-static std::string Describe(const char* format, long a, long b = 0) {
+static std::string Describe(const char* format, long long a, long long b = 0) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
@@ -76,34 +76,34 @@ std::string CheckRecording(const Recording& r) {
     for (int i = 0; i < RecordedSettingCount; i++) {
         const uint8_t flag = r.Settings.*RecordedSettingFields[i];
         if (flag > 1) {
-            return Describe("setting %ld is %ld, not 0 or 1", i, flag);
+            return Describe("setting %lld is %lld, not 0 or 1", i, flag);
         }
     }
     if (r.Frames.size() > MaxRecordedFrames) {
-        return Describe("%ld frames, more than the %ld allowed", static_cast<long>(r.Frames.size()),
-                        MaxRecordedFrames);
+        return Describe("%lld frames, more than the %lld allowed",
+                        static_cast<long long>(r.Frames.size()), MaxRecordedFrames);
     }
     size_t nextEvent = 0;
     for (size_t f = 0; f < r.Frames.size(); f++) {
         const RecordedFrame& frame = r.Frames[f];
-        long n = static_cast<long>(f);
+        long long n = static_cast<long long>(f);
         if (frame.MouseX < 0 || frame.MouseX > MaxRecordedMouseX || frame.MouseY < 0 ||
             frame.MouseY > MaxRecordedMouseY) {
-            return Describe("frame %ld: mouse outside the screen", n);
+            return Describe("frame %lld: mouse outside the screen", n);
         }
         if (frame.Buttons > 31 || frame.Focus > 7) {
-            return Describe("frame %ld: button or focus bits out of range", n);
+            return Describe("frame %lld: button or focus bits out of range", n);
         }
         if (frame.EventCount > MaxEventsPerFrame) {
-            return Describe("frame %ld: %ld events, more than allowed", n, frame.EventCount);
+            return Describe("frame %lld: %lld events, more than allowed", n, frame.EventCount);
         }
         if (frame.FirstEvent != nextEvent || nextEvent + frame.EventCount > r.Events.size()) {
-            return Describe("frame %ld: events out of order", n);
+            return Describe("frame %lld: events out of order", n);
         }
         for (size_t e = nextEvent; e < nextEvent + frame.EventCount; e++) {
             std::string fault = CheckEvent(r.Events[e]);
             if (!fault.empty()) {
-                return Describe("frame %ld: ", n) + fault;
+                return Describe("frame %lld: ", n) + fault;
             }
         }
         nextEvent += frame.EventCount;
@@ -195,12 +195,12 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
     unsigned version = in.U16();
     unsigned readableBy = in.U16();
     if (version < OldestReadableRecordingVersion) {
-        *error = Describe("recording version %ld is too old: this reader accepts %ld and later",
+        *error = Describe("recording version %lld is too old: this reader accepts %lld and later",
                           version, OldestReadableRecordingVersion);
         return false;
     }
     if (readableBy > RecordingVersion || readableBy > version) {
-        *error = Describe("recording version %ld is too new: it needs a reader of version %ld",
+        *error = Describe("recording version %lld is too new: it needs a reader of version %lld",
                           version, readableBy);
         return false;
     }
@@ -214,20 +214,20 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
     out->Seed = in.U32();
     uint32_t frames = in.U32();
     if (frames > MaxRecordedFrames) {
-        *error = Describe("%ld frames, more than the %ld allowed", frames, MaxRecordedFrames);
+        *error = Describe("%lld frames, more than the %lld allowed", frames, MaxRecordedFrames);
         return false;
     }
     // Every frame takes at least its fixed part, so a count the bytes cannot hold is
     // refused before anything is reserved for it.
     if ((size - in.At) / RecordedFrameSize < frames) {
-        *error = Describe("truncated: %ld frames announced, room for at most %ld", frames,
-                          static_cast<long>((size - in.At) / RecordedFrameSize));
+        *error = Describe("truncated: %lld frames announced, room for at most %lld", frames,
+                          static_cast<long long>((size - in.At) / RecordedFrameSize));
         return false;
     }
     out->Frames.reserve(frames);
     for (uint32_t f = 0; f < frames; f++) {
         if (!in.Has(RecordedFrameSize)) {
-            *error = Describe("truncated in frame %ld", f);
+            *error = Describe("truncated in frame %lld", f);
             return false;
         }
         RecordedFrame frame = {};
@@ -239,11 +239,11 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
         frame.EventCount = static_cast<uint8_t>(in.U8());
         frame.FirstEvent = static_cast<uint32_t>(out->Events.size());
         if (frame.EventCount > MaxEventsPerFrame) {
-            *error = Describe("frame %ld: %ld events, more than allowed", f, frame.EventCount);
+            *error = Describe("frame %lld: %lld events, more than allowed", f, frame.EventCount);
             return false;
         }
         if (!in.Has(frame.EventCount * RecordedEventSize)) {
-            *error = Describe("truncated in the events of frame %ld", f);
+            *error = Describe("truncated in the events of frame %lld", f);
             return false;
         }
         for (int e = 0; e < frame.EventCount; e++) {
@@ -256,7 +256,7 @@ bool DecodeRecording(const uint8_t* data, size_t size, Recording* out, std::stri
         out->Frames.push_back(frame);
     }
     if (in.At != size) {
-        *error = Describe("%ld bytes after the last frame", static_cast<long>(size - in.At));
+        *error = Describe("%lld bytes after the last frame", static_cast<long long>(size - in.At));
         return false;
     }
     std::string fault = CheckRecording(*out);
@@ -348,8 +348,8 @@ bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, c
 
 std::string CheckStartState(const uint32_t* words, size_t count) {
     if (count != static_cast<size_t>(StartStateWords)) {
-        return Describe("%ld words of start state, not the %ld of its layout",
-                        static_cast<long>(count), StartStateWords);
+        return Describe("%lld words of start state, not the %lld of its layout",
+                        static_cast<long long>(count), StartStateWords);
     }
     for (const StartStateField& field : StartStateLayout) {
         for (int i = 0; i < field.Count; i++) {
@@ -428,7 +428,7 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
     while (at < stream.size()) {
         size_t itemAt = at;
         if (!ReadInputLogItem(stream.data(), stream.size(), &at, &item)) {
-            return Describe("damaged game log at byte %ld", static_cast<long>(itemAt));
+            return Describe("damaged game log at byte %lld", static_cast<long long>(itemAt));
         }
         bool bad = false;
         switch (item.Tag) {
@@ -447,7 +447,8 @@ static std::string CheckInputLog(const std::vector<uint8_t>& stream) {
             break;
         }
         if (bad) {
-            return Describe("game log item out of range at byte %ld", static_cast<long>(itemAt));
+            return Describe("game log item out of range at byte %lld",
+                            static_cast<long long>(itemAt));
         }
     }
     return "";
@@ -461,13 +462,13 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         return false;
     }
     if (version < OldestGameRecordingVersion) {
-        *error = Describe("recording version %ld is not a kept game (versions %ld and later)",
+        *error = Describe("recording version %lld is not a kept game (versions %lld and later)",
                           version, OldestGameRecordingVersion);
         return false;
     }
     if (version > GameRecordingVersion) {
-        *error = Describe("recording version %ld is too new: this game reads kept games of "
-                          "versions %ld to ",
+        *error = Describe("recording version %lld is too new: this game reads kept games of "
+                          "versions %lld to ",
                           version, OldestGameRecordingVersion) +
                  std::to_string(GameRecordingVersion);
         return false;
@@ -481,8 +482,8 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     }
     unsigned readableBy = in.U16();
     if (readableBy != version) {
-        *error = Describe("a kept game of version %ld that needs a reader of version %ld", version,
-                          readableBy);
+        *error = Describe("a kept game of version %lld that needs a reader of version %lld",
+                          version, readableBy);
         return false;
     }
     out->MadeByMajor = static_cast<uint16_t>(in.U16());
@@ -516,8 +517,8 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     out->Seed = in.U32();
     unsigned words = in.U16();
     if (words > MaxStartStateWords) {
-        *error = Describe("%ld words of start state, more than the %ld allowed", words,
-                          static_cast<long>(MaxStartStateWords));
+        *error = Describe("%lld words of start state, more than the %lld allowed", words,
+                          static_cast<long long>(MaxStartStateWords));
         return false;
     }
     if (!in.Has(4 * static_cast<size_t>(words) + 4)) {
@@ -530,21 +531,21 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     }
     uint32_t streamSize = in.U32();
     if (streamSize > InputLogCapacity) {
-        *error = Describe("a game log of %ld bytes, more than the %ld allowed", streamSize,
-                          static_cast<long>(InputLogCapacity));
+        *error = Describe("a game log of %lld bytes, more than the %lld allowed", streamSize,
+                          static_cast<long long>(InputLogCapacity));
         return false;
     }
     if (!in.Has(streamSize)) {
-        *error = Describe("truncated: a game log of %ld bytes announced, %ld there", streamSize,
-                          static_cast<long>(size - in.At));
+        *error = Describe("truncated: a game log of %lld bytes announced, %lld there", streamSize,
+                          static_cast<long long>(size - in.At));
         return false;
     }
     out->Stream.assign(data + in.At, data + in.At + streamSize);
     in.At += streamSize;
     if (size - in.At != 8) {
         *error = size - in.At < 8 ? "truncated in the file's checksum"
-                                  : Describe("%ld bytes after the file's checksum",
-                                             static_cast<long>(size - in.At - 8));
+                                  : Describe("%lld bytes after the file's checksum",
+                                             static_cast<long long>(size - in.At - 8));
         return false;
     }
     uint64_t sum = GameRecordingChecksum(data, in.At);
@@ -556,14 +557,14 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
     }
     // Whole and undamaged: now what it holds.
     if (rules != RulesVersion) {
-        *error = rules == 0 ? Describe("recorded by Quenvarix %ld.", out->MadeByMajor) +
+        *error = rules == 0 ? Describe("recorded by Quenvarix %lld.", out->MadeByMajor) +
                                   std::to_string(out->MadeByMinor) +
                                   ", whose rules this game does not know"
-                            : Describe("recorded under other rules: it needs rules %ld", rules);
+                            : Describe("recorded under other rules: it needs rules %lld", rules);
         return false;
     }
     if (out->StartLayout != StartStateLayoutVersion) {
-        *error = Describe("a start state of layout %ld: this game reads layout %ld",
+        *error = Describe("a start state of layout %lld: this game reads layout %lld",
                           out->StartLayout, StartStateLayoutVersion);
         return false;
     }

@@ -38,7 +38,7 @@ bool ParseKey(const std::string& word, uint16_t* key) {
     }
     if (word.rfind("sym:", 0) == 0) {
         char* end = nullptr;
-        long sym = std::strtol(word.c_str() + 4, &end, 10);
+        long long sym = std::strtoll(word.c_str() + 4, &end, 10);
         if (*end == '\0' && sym > 0 && sym < SDLK_LAST) {
             *key = static_cast<uint16_t>(sym);
             return true;
@@ -59,25 +59,25 @@ std::string KeyWord(uint16_t key) {
     return "sym:" + std::to_string(key);
 }
 
-bool ParseNumber(std::istringstream& in, long lo, long hi, long* value) {
+bool ParseNumber(std::istringstream& in, long long lo, long long hi, long long* value) {
     std::string word;
     if (!(in >> word)) {
         return false;
     }
     char* end = nullptr;
-    *value = std::strtol(word.c_str(), &end, 10);
+    *value = std::strtoll(word.c_str(), &end, 10);
     return *end == '\0' && *value >= lo && *value <= hi;
 }
 
 // The state a script builds frame by frame: what holds from a frame on, and the events
 // and work time of single frames.
 struct Pending {
-    long Frame;
+    long long Frame;
     RecordedEvent Event;
 };
 
 struct Change {
-    long Frame;
+    long long Frame;
     int What; // 0 mouse, 1 buttons, 2 focus, 3 work
     int A, B;
 };
@@ -88,8 +88,8 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
     *out = Recording();
     std::vector<Pending> events;
     std::vector<Change> changes;
-    long frames = -1;
-    long lastFrame = -1;
+    long long frames = -1;
+    long long lastFrame = -1;
     uint8_t held = 0;
     std::istringstream lines(text);
     std::string line;
@@ -106,7 +106,7 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
         if (!(in >> first)) {
             continue;
         }
-        long value = 0;
+        long long value = 0;
         if (first == "settings") {
             for (uint8_t RecordedSettings::*field : RecordedSettingFields) {
                 if (!ParseNumber(in, 0, 1, &value)) {
@@ -115,7 +115,7 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
                 out->Settings.*field = static_cast<uint8_t>(value);
             }
         } else if (first == "seed") {
-            if (!ParseNumber(in, 0, 4294967295L, &value)) {
+            if (!ParseNumber(in, 0, 4294967295LL, &value)) {
                 return fail("seed takes a number 0-4294967295");
             }
             out->Seed = static_cast<uint32_t>(value);
@@ -126,8 +126,8 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
             frames = value;
         } else {
             char* end = nullptr;
-            long frame = std::strtol(first.c_str(), &end, 10);
-            if (*end != '\0' || frame < 0 || frame >= static_cast<long>(MaxRecordedFrames)) {
+            long long frame = std::strtoll(first.c_str(), &end, 10);
+            if (*end != '\0' || frame < 0 || frame >= static_cast<long long>(MaxRecordedFrames)) {
                 return fail("expected settings, seed, frames or a frame number, not \"" + first +
                             "\"");
             }
@@ -142,7 +142,7 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
             auto event = [&](uint8_t type, uint8_t button, uint16_t key) {
                 events.push_back({frame, {type, button, key}});
             };
-            long x = 0, y = 0;
+            long long x = 0, y = 0;
             uint16_t key = 0;
             std::string word;
             if (command == "mouse" || command == "move") {
@@ -167,7 +167,7 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
                 value = 1;
                 if (in >> word) {
                     char* wordEnd = nullptr;
-                    value = std::strtol(word.c_str(), &wordEnd, 10);
+                    value = std::strtoll(word.c_str(), &wordEnd, 10);
                     if (*wordEnd != '\0' || value < 1 || value > 5) {
                         return fail(command + " takes a button 1-5");
                     }
@@ -204,14 +204,14 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
                     value = SDL_APPINPUTFOCUS | SDL_APPACTIVE;
                 } else {
                     char* wordEnd = nullptr;
-                    value = std::strtol(word.c_str(), &wordEnd, 10);
+                    value = std::strtoll(word.c_str(), &wordEnd, 10);
                     if (*wordEnd != '\0' || value < 0 || value > 7) {
                         return fail("focus takes full, lost or a number 0-7");
                     }
                 }
                 changes.push_back({frame, 2, static_cast<int>(value), 0});
             } else if (command == "active") {
-                long gain = 0, state = 0;
+                long long gain = 0, state = 0;
                 if (!ParseNumber(in, 0, 1, &gain) || !ParseNumber(in, 1, 7, &state)) {
                     return fail("active takes a gain 0-1 and a state 1-7");
                 }
@@ -243,7 +243,7 @@ bool ParseInputScript(const std::string& text, Recording* out, std::string* erro
     uint8_t focus = SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE;
     size_t nextChange = 0, nextEvent = 0;
     out->Frames.reserve(static_cast<size_t>(frames));
-    for (long f = 0; f < frames; f++) {
+    for (long long f = 0; f < frames; f++) {
         uint8_t work = 0;
         for (; nextChange < changes.size() && changes[nextChange].Frame == f; nextChange++) {
             const Change& c = changes[nextChange];

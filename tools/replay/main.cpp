@@ -72,9 +72,9 @@ bool ReadText(const std::string& path, std::string* text) {
     return true;
 }
 
-bool Number(const char* text, long lo, long hi, long* value) {
+bool Number(const char* text, long long lo, long long hi, long long* value) {
     char* end = nullptr;
-    *value = std::strtol(text, &end, 10);
+    *value = std::strtoll(text, &end, 10);
     return *text != '\0' && *end == '\0' && *value >= lo && *value <= hi;
 }
 
@@ -85,7 +85,7 @@ bool FrameList(const char* text, std::vector<int>* frames) {
     std::string item;
     bool any = false;
     while (std::getline(list, item, ',')) {
-        long from = 0, to = 0, step = 1;
+        long long from = 0, to = 0, step = 1;
         size_t dash = item.find('-'), slash = item.find('/');
         if (dash == std::string::npos) {
             if (!Number(item.c_str(), 0, MaxRecordedFrames, &from)) {
@@ -103,7 +103,7 @@ bool FrameList(const char* text, std::vector<int>* frames) {
                 return false;
             }
         }
-        for (long k = from; k <= to; k += step) {
+        for (long long k = from; k <= to; k += step) {
             frames->push_back(static_cast<int>(k));
         }
         any = true;
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     ReplayOptions options;
     bool finalOnly = false;
     std::string input, writeOut, randomOut, dumpIn, afterScript;
-    long frames = 3000, seed = 1;
+    long long frames = 3000, seed = 1;
     bool hiRes = false, escapes = true;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
             return true;
         };
         const char* v = nullptr;
-        long n = 0;
+        long long n = 0;
         if (arg == "--final") {
             finalOnly = true;
         } else if (arg == "--screen") {
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
             randomOut = v;
         } else if (arg == "--frames" && value(&v) && Number(v, 0, MaxRecordedFrames, &n)) {
             frames = n;
-        } else if (arg == "--seed" && value(&v) && Number(v, 0, 4294967295L, &n)) {
+        } else if (arg == "--seed" && value(&v) && Number(v, 0, 4294967295LL, &n)) {
             seed = n;
         } else if (arg == "--hires") {
             hiRes = true;
