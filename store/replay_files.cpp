@@ -193,6 +193,19 @@ bool MakeReplayDirectory() {
     return errno == EEXIST;
 }
 
+// A rename that never replaces a file at `to`; where the C library has none (the web
+// build's), it says so as a file system without one would.
+int RenameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
 // Writes the recording once, under its own name: never over another file. Its path goes
 // to `path`.
 bool KeepRecordingFile(const GameRecording& recording, char* path) {
@@ -210,7 +223,7 @@ bool KeepRecordingFile(const GameRecording& recording, char* path) {
                            static_cast<int>(bytes.size()), temporary, sizeof temporary) != 0) {
         return false;
     }
-    if (renameat2(AT_FDCWD, temporary, AT_FDCWD, path, RENAME_NOREPLACE) == 0) {
+    if (RenameNoReplace(temporary, path) == 0) {
         SyncDirectoryOf(path);
         return true;
     }
