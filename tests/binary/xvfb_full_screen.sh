@@ -41,14 +41,7 @@ wait_for_window_title() {
 # The screen's size as the X server reports it: it must never change.
 screen_size() { xdpyinfo | sed -n 's/ *dimensions: *\([0-9x]*\) pixels.*/\1/p'; }
 
-start_xvfb 1920x1080x24
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-cleanup_hooks() {
-    kill "$WM_PID" 2>/dev/null || true
-    stop_game_and_xvfb "$GAME_PID"
-}
-wait_for_window_manager "$WM_PID"
+start_xvfb_with_window_manager 1920x1080x24
 
 make_run_dir
 cd "$WORK/run"

@@ -14,14 +14,7 @@ export QUENVARIX_VIDEO_LOG="$WORK/video.log"
 command -v openbox >/dev/null || fail "no openbox (scripts/setup.sh test installs it)"
 [ -x "$ICON_DUMP" ] || fail "no $ICON_DUMP (it is built with the tests)"
 
-start_xvfb
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-cleanup_hooks() {
-    kill "$WM_PID" 2>/dev/null || true
-    stop_game_and_xvfb "$GAME_PID"
-}
-wait_for_window_manager "$WM_PID"
+start_xvfb_with_window_manager
 
 make_run_dir
 cd "$WORK/run"

@@ -29,6 +29,19 @@ wait_for_window_manager() {
     fail "the window manager did not take the screen"
 }
 
+# Starts Xvfb (screen $1, as start_xvfb takes it) with a window manager, openbox, on it;
+# the cleanup stops both, the game and the server.
+start_xvfb_with_window_manager() {
+    start_xvfb "$@"
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    cleanup_hooks() {
+        kill "$WM_PID" 2>/dev/null || true
+        stop_game_and_xvfb "$GAME_PID"
+    }
+    wait_for_window_manager "$WM_PID"
+}
+
 # Waits (up to about 10 s) until the picture that command $1 writes to file $2 matches the
 # reference $3 at 16-bit precision (lib/compare_565.py); $4 says what was awaited in the
 # failure. The game's first frame in a new window or mode comes some time after it has
