@@ -3,7 +3,7 @@
 // The start state's field-by-field copy, once at every game's start and twice around a
 // replay, its range check, and reading a whole kept game of version 3 (the kept game of
 // kept_game.txt, written here from its version 2 copy in the tree).
-#include "shell/game_snapshot.h"
+#include "game/game_snapshot.h"
 #include "store/recording.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,8 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "game/game_state.h"
 
+#include "game/level_rules.h"
+
 GameStateRecord writable::GameState = {};
 int32_t writable::LevelIndex = 0;
 int32_t writable::BricksLeft = 0;
@@ -31,6 +33,7 @@ void ResetProgramState() {
     StatsDisplay = 0;
     ReplayShown = 0;
     SpeedFactor = 1.0f;
+    PlayLevelsOfCurrentRules();
 }
 
 void SetSpeedFactor(float paced) {

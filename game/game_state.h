@@ -155,7 +155,7 @@ QUENVARIX_GAME_GLOBAL(float, SpeedFactor);
 
 #ifndef QUENVARIX_DRAWING
 // Every game global back to its value at program start: no score or lives, ball speed
-// 1.5, level 0, all tables empty, SpeedFactor 1.
+// 1.5, level 0, all tables empty, SpeedFactor 1, the levels of the current rules.
 void ResetProgramState();
 
 // The pacer's movement scale for the frame that follows.

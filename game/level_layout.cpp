@@ -3,6 +3,7 @@
 #include "game/level_layout.h"
 
 #include "game/game_state.h"
+#include "game/level_rules.h"
 #include "game/scroll.h"
 #include "gfx/tint.h"
 #include "levels/brick_codes.h"
@@ -22,7 +23,7 @@ void CountBricksToClear() {
 }
 
 void LoadLevelBricks(int levelIndex) {
-    std::memcpy(BrickGrid, LevelTable[levelIndex].Layout, sizeof BrickGrid);
+    std::memcpy(BrickGrid, LevelLayoutUnderRules(levelIndex, LevelRules), sizeof BrickGrid);
     CountBricksToClear();
 }
 

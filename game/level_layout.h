@@ -7,7 +7,8 @@
 // Sets BricksLeft to the number of BrickGrid cells holding a code 1-19 or exactly 40.
 void CountBricksToClear();
 
-// Copies layout levelIndex (0-24) into BrickGrid and sets BricksLeft.
+// Copies layout levelIndex (0-24), as the rules in LevelRules lay it out, into BrickGrid
+// and sets BricksLeft.
 void LoadLevelBricks(int levelIndex);
 
 // The whole level start: the bricks, then the level's scroll steps become the

@@ -37,19 +37,24 @@ constexpr int32_t BrickCodeForChar(char ch) {
     }
 }
 
-// All 25 layouts, one after another, with rows 19-296 left at 0.
+// One layout from its text, with rows 19-296 left at 0.
+constexpr void FillLayout(const LevelText& text, int32_t* cells) {
+    for (int row = 0; row < DesignedRows; row++) {
+        const std::string_view line = text[row];
+        if (line.size() != GridColumns) {
+            throw "a level layout row must have 13 cells";
+        }
+        for (int column = 0; column < GridColumns; column++) {
+            cells[row * GridColumns + column] = BrickCodeForChar(line[column]);
+        }
+    }
+}
+
+// All 25 layouts, one after another.
 constexpr LevelLayoutStore BuildLayoutStore(const std::array<LevelText, LevelCount>& texts) {
     LevelLayoutStore store{};
     for (int level = 0; level < LevelCount; level++) {
-        for (int row = 0; row < DesignedRows; row++) {
-            const std::string_view line = texts[level][row];
-            if (line.size() != GridColumns) {
-                throw "a level layout row must have 13 cells";
-            }
-            for (int column = 0; column < GridColumns; column++) {
-                store.Cells[level][row * GridColumns + column] = BrickCodeForChar(line[column]);
-            }
-        }
+        FillLayout(texts[level], store.Cells[level]);
     }
     return store;
 }

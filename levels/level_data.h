@@ -41,3 +41,22 @@ struct LevelLayoutStore {
     int32_t Cells[LevelCount][GridCells];
 };
 extern const LevelLayoutStore LevelLayoutData;
+
+// The levels whose layout changed with a new rules version, by their place in play.
+constexpr int TenthLevelIndex = 9;
+constexpr int TwelfthLevelIndex = 11;
+
+// A layout a level had under earlier rules: a kept game of those rules is played back
+// with it. Rules after LastRules use the level's layout in LevelTable.
+struct EarlierLevelLayout {
+    int32_t LevelIndex;
+    int32_t LastRules;
+    const int32_t* Layout;
+};
+constexpr int EarlierLevelLayoutCount = 2;
+extern const EarlierLevelLayout EarlierLevelLayouts[EarlierLevelLayoutCount];
+
+// The layout of level levelIndex (0-24) under the given rules version: the earlier one
+// that rules still play where the table holds one (the one of the oldest rules at or after
+// them), otherwise the level's own.
+const int32_t* LevelLayoutUnderRules(int levelIndex, int rules);

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
+#include "game/game_snapshot.h"
 #include "game/state_checksum.h"
 #include "platform/game_random.h"
 #include "platform/input_log.h"
 #include "platform/platform.h"
-#include "shell/game_snapshot.h"
 #include "store/replay_files.h"
 #include "store/settings.h"
 

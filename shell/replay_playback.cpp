@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/game_snapshot.h"
 #include "game/game_state.h"
+#include "game/level_rules.h"
 #include "game/program_steps.h"
 #include "gfx/screen.h"
 #include "gfx/text.h"
@@ -14,7 +16,6 @@
 #include "platform/pacer.h"
 #include "platform/platform.h"
 #include "render/status_display.h"
-#include "shell/game_snapshot.h"
 #include "shell/options_screen.h"
 #include "shell/pace_frame.h"
 #include "shell/play_loop.h"
@@ -66,8 +67,10 @@ bool ShowReplayDiffers() {
 } // namespace
 
 ReplayOutcome PlayGameRecording(const GameRecording& recording) {
-    // Guard: a start state out of the game's ranges would play from a state no game reaches.
-    if (!CheckStartState(recording.StartState.data(), recording.StartState.size()).empty()) {
+    // Guard: a start state out of the game's ranges would play from a state no game reaches,
+    // and a game of rules this game does not play on levels it never had.
+    if (!CheckStartState(recording.StartState.data(), recording.StartState.size()).empty() ||
+        !PlaysRules(recording.Rules)) {
         return ReplayUnusable;
     }
     PlayerState player;
@@ -86,6 +89,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     std::memcpy(HighScoreTable, recording.Table, sizeof HighScoreTable);
     SeedGameRandom(recording.Seed);
     uint32_t clock = RestoreGameSnapshot(start);
+    PlayLevelsOfRules(recording.Rules);
     ShowReplayBanner(true);
 
     ReplayOutcome outcome = ReplayWatched;
@@ -107,6 +111,7 @@ ReplayOutcome PlayGameRecording(const GameRecording& recording) {
     bool closed = outcome == ReplayDiffers && ShowReplayDiffers();
 
     RestoreGameSnapshot(player.Snapshot);
+    PlayLevelsOfCurrentRules();
     std::memcpy(HighScoreTable, player.Table, sizeof HighScoreTable);
     SeedGameRandom(player.Seed);
     GameSettings = player.Settings;

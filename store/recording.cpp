@@ -339,11 +339,11 @@ bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, c
         name[i] = static_cast<char>(in.U8());
     }
     if (version == 2) {
-        return RulesOfVersion2(major, minor) == RulesVersion;
+        return PlaysRules(RulesOfVersion2(major, minor));
     }
     in.At = 28;
     unsigned rules = in.U16();
-    return rules == RulesVersion && in.U16() == StartStateLayoutVersion;
+    return PlaysRules(rules) && in.U16() == StartStateLayoutVersion;
 }
 
 std::string CheckStartState(const uint32_t* words, size_t count) {
@@ -556,7 +556,7 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
         return false;
     }
     // Whole and undamaged: now what it holds.
-    if (rules != RulesVersion) {
+    if (!PlaysRules(rules)) {
         *error = rules == 0 ? Describe("recorded by Quenvarix %lld.", out->MadeByMajor) +
                                   std::to_string(out->MadeByMinor) +
                                   ", whose rules this game does not know"

@@ -109,9 +109,17 @@ bool WriteRecordingFile(const std::string& path, const Recording& recording, std
 
 // The rules a kept game is played under: raised with every change that plays a game
 // differently (a rule, a level, a timing, the state the checksums cover), and only then.
-// A kept game plays back on any version of the game with the same rules; another rules
-// version refuses it and names the one it needs.
-constexpr uint16_t RulesVersion = 1;
+// A kept game plays back on any version of the game that plays its rules: these and every
+// rules version back to OldestPlayedRulesVersion, each on the levels it laid out
+// (levels/level_data.h keeps the layouts that changed). Other rules are refused, naming
+// the one the game needs.
+constexpr uint16_t RulesVersion = 2;
+constexpr uint16_t OldestPlayedRulesVersion = 1;
+
+// Whether this game plays a kept game of `rules`.
+constexpr bool PlaysRules(unsigned rules) {
+    return rules >= OldestPlayedRulesVersion && rules <= RulesVersion;
+}
 
 // The game's own version, written into every kept game as the version that made it; no
 // reader checks it. Defined in store/game_version.cpp, which a build may compile with

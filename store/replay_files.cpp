@@ -36,7 +36,7 @@ constexpr int MaxKeptFiles = 64;
 KeptFile Kept[MaxKeptFiles];
 int KeptCount = 0;
 
-bool SameEntry(int32_t points, const char* name, const HighScoreEntry& entry) {
+bool IsEntryOf(int32_t points, const char* name, const HighScoreEntry& entry) {
     return points == entry.Points && std::memcmp(name, entry.Name, 4) == 0;
 }
 
@@ -58,7 +58,7 @@ void NoteKeptFile(const GameRecording& recording) {
     file.Date = recording.Date;
     file.Above = 0;
     for (const HighScoreEntry& above : recording.Table) {
-        file.Above += SameEntry(file.Points, file.Name, above);
+        file.Above += IsEntryOf(file.Points, file.Name, above);
     }
     file.Taken = false;
     KeptCount++;
@@ -113,7 +113,7 @@ void ClaimKeptFiles(const HighScoreEntry* table) {
         for (int k = 0; k < KeptCount; k++) {
             KeptFile& file = Kept[k];
             if (!file.Taken && file.Above <= rank &&
-                SameEntry(file.Points, file.Name, table[slot]) && (!best || Older(file, *best))) {
+                IsEntryOf(file.Points, file.Name, table[slot]) && (!best || Older(file, *best))) {
                 best = &file;
             }
         }

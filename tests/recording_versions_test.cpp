@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-// Kept games of format version 2, from before the rules version: the fixture in the tree
-// still plays with every checkpoint, and what version 2 cannot say is refused.
+// Kept games of earlier rules: the version 2 fixture (from before the rules version) still
+// plays with every checkpoint, as do games of rules 1 that reach the levels laid out anew
+// since, on the levels they were played on; what version 2 cannot say is refused, and so
+// are rules this game does not play.
+#include "game/level_rules.h"
+#include "levels/level_data.h"
 #include "store/recording.h"
 #include "tests/support/start_state.h"
 #include "tools/replay/player.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,8 +19,8 @@
 
 namespace {
 
-std::string Fixture() {
-    std::ifstream in(std::filesystem::path(QUENVARIX_TESTS_DIR) / "fixtures/kept-game-v2.qvr",
+std::string Fixture(const char* name = "kept-game-v2.qvr") {
+    std::ifstream in(std::filesystem::path(QUENVARIX_TESTS_DIR) / "fixtures" / name,
                      std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -47,19 +52,14 @@ std::string ShortOfAWord(const std::string& bytes) {
 
 } // namespace
 
-// Made by Quenvarix 1.0, it is a game of rules 1 with a start state of layout 1: while the
-// rules are 1 it plays back through the real loops to the figures it always had, and
-// once they are raised it is refused, naming rules 1.
+// Made by Quenvarix 1.0, it is a game of rules 1 with a start state of layout 1, and plays
+// back through the real loops to the figures it always had.
+static_assert(PlaysRules(1) && RulesVersion > 1, "rules 1 are still played");
 TEST(RecordingVersions, AVersion2GameIsOneOfRules1) {
     const std::string bytes = Fixture();
     ASSERT_EQ(bytes.substr(0, 12), std::string("QVXR\2\0\2\0\1\0\0\0", 12));
     GameRecording kept;
     std::string error;
-    if (RulesVersion != 1) {
-        EXPECT_FALSE(Decode(bytes, &kept, &error));
-        EXPECT_NE(error.find("it needs rules 1"), std::string::npos) << error;
-        return;
-    }
     ASSERT_TRUE(Decode(bytes, &kept, &error)) << error;
     EXPECT_EQ(kept.Rules, 1);
     EXPECT_EQ(kept.StartLayout, 1);
@@ -80,10 +80,13 @@ TEST(RecordingVersions, AVersion2GameIsOneOfRules1) {
 }
 
 TEST(RecordingVersions, AKeptGameIsRefusedForWhatItCannotSay) {
-    if (RulesVersion != 1) {
-        GTEST_SKIP() << "the fixture is a game of rules 1";
-    }
     const std::string bytes = Fixture();
+    GameRecording rules3;
+    std::string error;
+    ASSERT_TRUE(Decode(bytes, &rules3, &error)) << error;
+    rules3.Rules = 3;
+    GameRecording rules0 = rules3;
+    rules0.Rules = 0;
     const size_t state = Version2RecordingHeaderSize;
     const struct {
         const char* What;
@@ -95,11 +98,58 @@ TEST(RecordingVersions, AKeptGameIsRefusedForWhatItCannotSay) {
         {"a lap at the start", Changed(bytes, state + 4 * 2, 1), "start state: LapCount is 1"},
         {"a start state a word short", ShortOfAWord(bytes),
          "318 words of start state, not the 319 of its layout"},
+        {"rules 3", EncodeGameRecording(rules3), "recorded under other rules: it needs rules 3"},
+        {"rules 0", EncodeGameRecording(rules0), "whose rules this game does not know"},
     };
     for (const auto& c : cases) {
         GameRecording out;
-        std::string error;
         EXPECT_FALSE(Decode(c.Bytes, &out, &error)) << c.What;
         EXPECT_NE(error.find(c.Message), std::string::npos) << c.What << ": " << error;
+    }
+}
+
+// Games of rules 1 kept by Quenvarix 1.0 (format version 2), started at levels 10 and 12 by
+// the level choice (C, then Left) and lost there: each plays back with every checkpoint on
+// the levels of rules 1, and the same input played on today's levels goes another way.
+// Afterwards the game plays today's levels again.
+TEST(RecordingVersions, AGameOfRules1PlaysOnTheLevelsOfRules1) {
+    const struct {
+        const char* File;
+        int Frames;
+        uint64_t FinalState;
+    } cases[] = {
+        {"kept-game-rules1-level10.qvr", 1280, 0x50f7b2bda7b605a7u},
+        {"kept-game-rules1-level12.qvr", 1331, 0x12cfc8134ed993d3u},
+    };
+    for (const auto& c : cases) {
+        GameRecording kept;
+        std::string error;
+        ASSERT_TRUE(Decode(Fixture(c.File), &kept, &error)) << c.File << ": " << error;
+        EXPECT_EQ(kept.Rules, 1) << c.File;
+        ReplayOptions options;
+        options.CheckInvariants = true;
+        ReplayResult result;
+        EXPECT_TRUE(RunKeptGame(kept, options, &result))
+            << c.File << ": " << result.Failure << result.Violation;
+        EXPECT_EQ(result.Frames, c.Frames) << c.File;
+        EXPECT_EQ(result.FinalState, c.FinalState) << c.File;
+        EXPECT_EQ(LevelRules, RulesVersion) << c.File;
+
+        kept.Rules = RulesVersion;
+        EXPECT_FALSE(RunKeptGame(kept, options, &result)) << c.File;
+        EXPECT_NE(result.Failure.find("REPLAY DIFFERS"), std::string::npos)
+            << c.File << ": " << result.Failure;
+    }
+}
+
+// Rules 1 differ from today's in the layouts of levels 10 and 12 alone.
+TEST(RecordingVersions, OnlyLevels10And12ChangedSinceRules1) {
+    for (int level = 0; level < LevelCount; level++) {
+        EXPECT_EQ(LevelLayoutUnderRules(level, RulesVersion), LevelTable[level].Layout) << level;
+        const bool changed = level == 9 || level == 11;
+        const int32_t* earlier = LevelLayoutUnderRules(level, 1);
+        EXPECT_EQ(earlier != LevelTable[level].Layout, changed) << level;
+        EXPECT_EQ(std::equal(earlier, earlier + GridCells, LevelTable[level].Layout), !changed)
+            << level;
     }
 }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "tests/fuzz/start_state_check.h"
 
+#include "game/game_snapshot.h"
 #include "gfx/screen.h"
 #include "gfx/sheet_layout.h"
 #include "gfx/sprite_sheet.h"
@@ -9,7 +10,6 @@
 #include "harness/invariants.h"
 #include "harness/script.h"
 #include "platform/input_log.h"
-#include "shell/game_snapshot.h"
 #include "shell/play_loop.h"
 #include "shell/program_exit.h"
 #include "shell/reset_all.h"

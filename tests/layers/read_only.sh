@@ -71,6 +71,8 @@ expect_error loops shell/front_end.cpp 'void f() { LevelIndex = 0; }' "$read_onl
 expect_error loops shell/play_loop.cpp \
     $'#include <utility>\nvoid f() { std::swap(GameState.Score, GameState.SavedScore); }' \
     "swap"
+expect_error loops shell/replay_playback.cpp \
+    $'#include "game/level_rules.h"\nvoid f() { LevelRules = 1; }' "$read_only"
 
 expect_clean drawing render/paddle_drawing.cpp \
     $'#include "levels/level_data.h"\nint f() { return GameState.Score + LevelIndex + BrickGrid[0] + PaddleInPlay(); }'

@@ -3,8 +3,8 @@
 # Copyright (C) 2026-2027 the Quenvarix developers
 # Kept games outlive a release: the replay tool and a copy of it built as another version
 # of the game (9.4) each keep the game of kept_game.txt, and each plays the other's file
-# with the same figures; the version 2 fixture is a game of rules 1 in both; a file of
-# other rules is refused by both, naming the rules it needs.
+# with the same figures; the kept games of rules 1 in the fixtures play in both; a file of
+# the next rules is refused by both, naming the rules it needs.
 #   check_versions.sh TOOL OTHER_VERSION_TOOL RUN_DIR RECORDINGS_DIR FIXTURES_DIR
 set -euo pipefail
 tool=$1 other=$2 content=$(cd "$3" && pwd) recordings=$4 fixtures=$5
@@ -50,25 +50,20 @@ for t in tool other; do
     done
 done
 
-# A kept game of version 2 (from before the rules version) is one of rules 1: while the
-# rules are 1 it plays in both, and once they are raised both refuse it, naming rules 1.
+# Kept games of rules 1 play in both, on the levels of rules 1: the version 2 fixture
+# (from before the rules version), and games that reach level 10 and level 12, whose
+# layouts changed with rules 2.
 rules=$(sed -n 's/^constexpr uint16_t RulesVersion = \([0-9]*\);.*/\1/p' "$fixtures/../../store/recording.h")
 [ -n "$rules" ] || fail "no RulesVersion in store/recording.h"
-v2_final='final frames 2784 state 022cdd058aa5cb9b sounds 26 57b6f40fbecc968a exit 0'
 for t in tool other; do
-    if [ "$rules" = 1 ]; then
-        got=$("${!t}" --final --check --content "$content" "$fixtures/kept-game-v2.qvr") ||
-            fail "$t refuses the version 2 fixture: $got"
-        [ "$got" = "$v2_final" ] || fail "$t plays the version 2 fixture as '$got'"
-    else
-        if got=$("${!t}" --final --content "$content" "$fixtures/kept-game-v2.qvr" 2>&1); then
-            fail "$t plays the version 2 fixture under rules $rules"
-        fi
-        case $got in
-        *"it needs rules 1"*) ;;
-        *) fail "$t refuses the version 2 fixture with: $got" ;;
-        esac
-    fi
+    for kept in 'kept-game-v2.qvr:final frames 2784 state 022cdd058aa5cb9b sounds 26 57b6f40fbecc968a exit 0' \
+        'kept-game-rules1-level10.qvr:final frames 1280 state 50f7b2bda7b605a7 sounds 28 67616d180229b258 exit 0' \
+        'kept-game-rules1-level12.qvr:final frames 1331 state 12cfc8134ed993d3 sounds 19 ab9ab9b95388e0ea exit 0'; do
+        file=${kept%%:*} final=${kept#*:}
+        got=$("${!t}" --final --check --content "$content" "$fixtures/$file") ||
+            fail "$t refuses $file: $got"
+        [ "$got" = "$final" ] || fail "$t plays $file as '$got'"
+    done
 done
 
 # The next rules in the header, the checksum made good: refused by both, with the rules it
@@ -93,4 +88,4 @@ for t in tool other; do
     *) fail "$t refuses rules $next with: $out" ;;
     esac
 done
-echo "kept games: both versions play each other's, version 2 is rules 1, other rules are refused"
+echo "kept games: both versions play each other's and those of rules 1, other rules are refused"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 the Quenvarix developers
-#include "shell/game_snapshot.h"
+#include "game/game_snapshot.h"
 
 #include <cstring>
 #include <string_view>

@@ -18,7 +18,9 @@ struct GameSnapshot {
     uint32_t Words[GameSnapshotWords];
 };
 
+#ifndef QUENVARIX_DRAWING
 // The state now, with `clock` as the seam's clock.
 void TakeGameSnapshot(GameSnapshot* out, uint32_t clock);
 // Puts the state back; returns the clock it holds. The words must pass CheckStartState.
 uint32_t RestoreGameSnapshot(const GameSnapshot& snapshot);
+#endif
