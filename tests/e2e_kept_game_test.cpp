@@ -14,6 +14,7 @@
 #include "store/replay_files.h"
 #include "store/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_bytes.h"
 #include "tools/replay/player.h"
 
 #include <cstring>
@@ -245,16 +246,6 @@ TEST_F(KeptGameTest, AKeyDuringTheReplayEndsIt) {
     EXPECT_TRUE(std::equal(replayed.States.begin(), replayed.States.end(), Played.States.begin()));
     EXPECT_EQ(ReplaySlots[2], ReplayOnFile);
     EXPECT_EQ(InputLog.Mode, InputLogIdle);
-}
-
-// The bytes with the file's checksum made good again.
-static std::string WithChecksum(std::string bytes) {
-    uint64_t sum =
-        GameRecordingChecksum(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 8);
-    for (int i = 0; i < 8; i++) {
-        bytes[bytes.size() - 8 + static_cast<size_t>(i)] = static_cast<char>(sum >> (8 * i));
-    }
-    return bytes;
 }
 
 // Damaged or foreign recordings: the key shows the table with "NO REPLAY" for the table

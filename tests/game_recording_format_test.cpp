@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 the Quenvarix developers
 #include "platform/input_log.h"
 #include "store/recording.h"
+#include "tests/support/recording_bytes.h"
 #include "tests/support/start_state.h"
 
 #include <cstring>
@@ -56,22 +57,6 @@ GameRecording Sample() {
                 7,
                 8};
     return r;
-}
-
-bool Decode(const std::string& bytes, GameRecording* out, std::string* error) {
-    return DecodeGameRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out,
-                               error);
-}
-
-// The bytes with one changed and the file's checksum made good again.
-std::string Changed(std::string bytes, size_t at, char value) {
-    bytes[at] = value;
-    uint64_t sum =
-        GameRecordingChecksum(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 8);
-    for (int i = 0; i < 8; i++) {
-        bytes[bytes.size() - 8 + static_cast<size_t>(i)] = static_cast<char>(sum >> (8 * i));
-    }
-    return bytes;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/level_rules.h"
 #include "levels/level_data.h"
 #include "store/recording.h"
+#include "tests/support/recording_bytes.h"
 #include "tests/support/start_state.h"
 #include "tools/replay/player.h"
 
@@ -23,22 +24,6 @@ std::string Fixture(const char* name = "kept-game-v2.qvr") {
     std::ifstream in(std::filesystem::path(QUENVARIX_TESTS_DIR) / "fixtures" / name,
                      std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Decode(const std::string& bytes, GameRecording* out, std::string* error) {
-    return DecodeGameRecording(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out,
-                               error);
-}
-
-// The bytes with one changed and the file's checksum made good again.
-std::string Changed(std::string bytes, size_t at, char value) {
-    bytes[at] = value;
-    uint64_t sum =
-        GameRecordingChecksum(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 8);
-    for (int i = 0; i < 8; i++) {
-        bytes[bytes.size() - 8 + static_cast<size_t>(i)] = static_cast<char>(sum >> (8 * i));
-    }
-    return bytes;
 }
 
 // The same game written with its start state's last word left out.
