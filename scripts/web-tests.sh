@@ -56,5 +56,14 @@ for _ in $(seq 100); do
 done
 url=$(head -n 1 "$log")
 reference=$PWD/$ref
+rm -f "$ref/browser-kept.qvr"
 (cd tests/web && QUENVARIX_URL=$url QUENVARIX_REFERENCE=$reference \
     node --test --test-reporter=spec browser_test.mjs)
+# The game kept in the page plays back on the desktop exactly as it was played there.
+if ! "$tool" --final --check --content "$native/run" "$ref/browser-kept.qvr" \
+    >"$out/browser-kept.txt" 2>&1; then
+    echo "the page's kept game does not play back on the desktop:" >&2
+    tail -n 3 "$out/browser-kept.txt" >&2
+    exit 1
+fi
+echo "the page's kept game plays back on the desktop: $(tail -n 1 "$out/browser-kept.txt")"

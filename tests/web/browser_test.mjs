@@ -8,7 +8,8 @@
 //   QUENVARIX_URL=http://127.0.0.1:PORT/ QUENVARIX_REFERENCE=DIR node --test browser_test.mjs
 // DIR (scripts/web-tests.sh makes it): title/frame-KKKKKK.png, the native pictures of the
 // idle title; naming.png, the naming screen; low.his, a table of low scores;
-// desktop-kept.qvr, a kept game recorded by the desktop build.
+// desktop-kept.qvr, a kept game recorded by the desktop build. The game kept in the page is
+// written there as browser-kept.qvr.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -267,10 +268,12 @@ test('a game to the table is kept in IndexedDB across a reload, and watched agai
     const dir = '/quenvarix/Quenvarix-replays';
     const games = FS.readdir(dir).filter(n => /^game-.*\.qvr$/.test(n));
     return {table: Array.from(table),
-            replay: games.length === 1 ? FS.readFile(dir + '/' + games[0]).length : 0};
+            replay: games.length === 1 ? Array.from(FS.readFile(dir + '/' + games[0])) : []};
   });
   assert.ok(Buffer.from(kept.table).includes(Buffer.from('WEB')), 'the name is in the table');
-  assert.ok(kept.replay > 0);
+  assert.ok(kept.replay.length > 0);
+  // The page's own recording, for the desktop's replay tool to play (scripts/web-tests.sh).
+  fs.writeFileSync(path.join(reference, 'browser-kept.qvr'), Buffer.from(kept.replay));
   assert.equal(await page.locator('#kept a').count(), 1, 'a download link for the entry');
   await page.keyboard.press('1');
   await printed(page, 'replay watched', GameLimit);
