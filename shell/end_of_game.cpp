@@ -19,17 +19,35 @@ static void RestoreTitleFigures() {
     DrawPanelFigures();
 }
 
-void EnterHighScore() {
+// A player's score that qualifies takes its place in the table (EntrySlot), its recording
+// pending for the save; false for a demo or a score that does not qualify, which leave the
+// table and the file as they were.
+static bool InsertQualifyingEntry() {
     if (GameState.DemoMode) {
-        return; // a demo never enters the table
+        return false; // a demo never enters the table
     }
     int slot = QualifyingSlot(GameState.Score);
     if (slot < 0) {
-        return; // the table and the file stay as they were
+        return false;
     }
     EntrySlot = slot;
     InsertHighScore(EntrySlot, GameState.Score);
     SetPendingReplaySlot(EntrySlot);
+    return true;
+}
+
+// A replay that reaches a point where the program ends has been shown to its end (or
+// differs there): it stops, and enters and saves nothing.
+static void StopPlaybackAtProgramEnd() {
+    if (InputLog.Mode == InputLogPlayback) {
+        StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
+    }
+}
+
+void EnterHighScore() {
+    if (!InsertQualifyingEntry()) {
+        return;
+    }
     RunNameEntry();
     RunHighScoreDisplay();
     RequestFullRedraw();
@@ -38,18 +56,11 @@ void EnterHighScore() {
 
 void EnterHighScoreOnClose() {
     EndGameRecording();
-    if (GameState.DemoMode || InputLog.Mode == InputLogPlayback) {
-        return; // a demo never enters the table, and a replay enters nothing
-    }
-    int slot = QualifyingSlot(GameState.Score);
-    if (slot < 0) {
-        return;
+    if (InputLog.Mode == InputLogPlayback || !InsertQualifyingEntry()) {
+        return; // a replay enters nothing
     }
     // The name an Escape at once would keep: naming starts on "A".
-    EntrySlot = slot;
-    InsertHighScore(EntrySlot, GameState.Score);
     HighScoreTable[EntrySlot].Name[0] = 'A';
-    SetPendingReplaySlot(EntrySlot);
 }
 
 void RunEndOfGame() {
@@ -61,10 +72,7 @@ void RunEndOfGame() {
 }
 
 void EndProgramAfterEscape() {
-    // A replay of a game that ended here has reached its end: it enters nothing.
-    if (InputLog.Mode == InputLogPlayback) {
-        StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
-    }
+    StopPlaybackAtProgramEnd();
     EndGameRecording(); // the game ends here, before the naming
     // Guard: Escape at the launch wait would end the program with a qualifying score unsaved.
     EnterHighScore();
@@ -72,11 +80,8 @@ void EndProgramAfterEscape() {
 }
 
 void EndProgramFromPlay() {
-    // Guard: a replay must not save the table it was given or end the program. A game
-    // closed here ends here: a replay that has reached the log's end has shown it all.
-    if (InputLog.Mode == InputLogPlayback) {
-        StopPlayback(PlaybackFinished() ? PlaybackAtGameEnd : PlaybackDiffers);
-    }
+    // Guard: a replay must not save the table it was given or end the program.
+    StopPlaybackAtProgramEnd();
     // Guard: a window closed in play would lose a score that enters the table, and the
     // options changed since the last save.
     EnterHighScoreOnClose();

@@ -42,7 +42,6 @@ extern FrontEndRecord FrontEnd;
 
 constexpr int DemoIdleFrames = 900; // 18 seconds without input start the demo
 constexpr int ScreenPeriodFrames = 200;
-constexpr int HighScorePageStart = 2 * ScreenPeriodFrames; // the idle count the table shows from
 constexpr int ChoiceFrames = 15; // a chosen button collapses over this many frames
 
 // The front end's state back to its program-start values.

@@ -325,27 +325,6 @@ static unsigned RulesOfVersion2(unsigned major, unsigned minor) {
     return 0;
 }
 
-bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, char name[4]) {
-    const unsigned version = RecordingFileVersion(data, size);
-    if (size < 20 || (version != 2 && version != GameRecordingVersion) ||
-        (version == GameRecordingVersion && size < 32)) {
-        return false;
-    }
-    Reader in = {data, size, 8};
-    unsigned major = in.U16();
-    unsigned minor = in.U16();
-    *points = in.I32();
-    for (int i = 0; i < 4; i++) {
-        name[i] = static_cast<char>(in.U8());
-    }
-    if (version == 2) {
-        return PlaysRules(RulesOfVersion2(major, minor));
-    }
-    in.At = 28;
-    unsigned rules = in.U16();
-    return PlaysRules(rules) && in.U16() == StartStateLayoutVersion;
-}
-
 std::string CheckStartState(const uint32_t* words, size_t count) {
     if (count != static_cast<size_t>(StartStateWords)) {
         return Describe("%lld words of start state, not the %lld of its layout",

@@ -327,10 +327,6 @@ bool DecodeGameRecording(const uint8_t* data, size_t size, GameRecording* out, s
 // The writer's format version of a recording's bytes, 0 when they are no recording.
 unsigned RecordingFileVersion(const uint8_t* data, size_t size);
 
-// The entry a kept game's file was made with, from its header (no allocation): false when
-// it is not that of a kept game this game plays (its rules and start state layout).
-bool ReadGameRecordingEntry(const uint8_t* data, size_t size, int32_t* points, char name[4]);
-
 // The largest kept game's file: the longest game the seam's log holds, with the longest
 // start state. A larger file is refused unread.
 size_t MaxGameRecordingFileSize();

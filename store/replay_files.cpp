@@ -36,8 +36,13 @@ constexpr int MaxKeptFiles = 64;
 KeptFile Kept[MaxKeptFiles];
 int KeptCount = 0;
 
+// Two games of the same score: the same points under the same name.
+bool SameScore(int32_t points, const char* name, int32_t otherPoints, const char* otherName) {
+    return points == otherPoints && std::memcmp(name, otherName, 4) == 0;
+}
+
 bool IsEntryOf(int32_t points, const char* name, const HighScoreEntry& entry) {
-    return points == entry.Points && std::memcmp(name, entry.Name, 4) == 0;
+    return SameScore(points, name, entry.Points, entry.Name);
 }
 
 // "Quenvarix-replays/NAME" into out; false when it does not fit.
@@ -176,7 +181,7 @@ void RemoveUnclaimedFiles() {
 void DateAfterEqualGames(GameRecording* recording) {
     for (int k = 0; k < KeptCount; k++) {
         const KeptFile& file = Kept[k];
-        if (file.Points == recording->Points && std::memcmp(file.Name, recording->Name, 4) == 0 &&
+        if (SameScore(file.Points, file.Name, recording->Points, recording->Name) &&
             recording->Date <= file.Date && file.Date < INT64_MAX) {
             recording->Date = file.Date + 1;
         }
@@ -322,8 +327,7 @@ bool LoadReplayForSlot(int slot, GameRecording* out, std::string* error) {
     if (!ReadGameRecordingFile(path, out, error)) {
         return false;
     }
-    const HighScoreEntry& entry = HighScoreTable[slot];
-    if (out->Points != entry.Points || std::memcmp(out->Name, entry.Name, 4) != 0) {
+    if (!IsEntryOf(out->Points, out->Name, HighScoreTable[slot])) {
         *error = std::string(path) + ": the recording of another score";
         return false;
     }

@@ -167,17 +167,11 @@ TEST(GameRecordingFormat, AnotherGameVersionAloneRefusesNothing) {
         GameRecording out;
         std::string error;
         EXPECT_TRUE(Decode(other, &out, &error)) << error;
-        int32_t points = 0;
-        char name[4];
-        EXPECT_TRUE(ReadGameRecordingEntry(reinterpret_cast<const uint8_t*>(other.data()),
-                                           GameRecordingHeaderSize, &points, name));
     }
-    int32_t points = 0;
-    char name[4];
+    GameRecording out;
+    std::string error;
     const std::string rules2 = Changed(bytes, 28, static_cast<char>(RulesVersion + 1));
-    EXPECT_FALSE(ReadGameRecordingEntry(reinterpret_cast<const uint8_t*>(rules2.data()),
-                                        GameRecordingHeaderSize, &points, name))
-        << "the slot scan shows no ball for other rules";
+    EXPECT_FALSE(Decode(rules2, &out, &error)) << "the slot scan shows no ball for other rules";
 }
 
 // A log that runs out of room stops growing and keeps nothing; the game goes on.

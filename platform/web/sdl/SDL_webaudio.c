@@ -48,25 +48,25 @@ static void WEBAUD_CloseAudio(_THIS)
 	OpenDevice = NULL;
 }
 
-static int WEBAUD_OpenAudio(_THIS, SDL_AudioSpec *spec)
+static int WEBAUD_OpenAudio(_THIS, SDL_AudioSpec *wanted)
 {
 	/* Web Audio takes floats at the context's rate: 16-bit samples in the machine's order,
 	   and blocks short enough that a sound starts within a frame or two */
-	spec->format = AUDIO_S16SYS;
-	if (spec->channels > 2) {
-		spec->channels = 2;
+	wanted->format = AUDIO_S16SYS;
+	if (wanted->channels > 2) {
+		wanted->channels = 2;
 	}
-	if (spec->samples > 1024) {
-		spec->samples = 1024;
+	if (wanted->samples > 1024) {
+		wanted->samples = 1024;
 	}
-	SDL_CalculateAudioSpec(spec);
-	this->hidden->mixbuf = (Uint8 *)SDL_AllocAudioMem(spec->size);
+	SDL_CalculateAudioSpec(wanted);
+	this->hidden->mixbuf = (Uint8 *)SDL_AllocAudioMem(wanted->size);
 	if (!this->hidden->mixbuf) {
 		SDL_OutOfMemory();
 		return -1;
 	}
-	SDL_memset(this->hidden->mixbuf, spec->silence, spec->size);
-	if (!web_audio_open(spec->freq, spec->channels, spec->samples)) {
+	SDL_memset(this->hidden->mixbuf, wanted->silence, wanted->size);
+	if (!web_audio_open(wanted->freq, wanted->channels, wanted->samples)) {
 		SDL_SetError("The page has no Web Audio");
 		return -1;
 	}
@@ -75,7 +75,7 @@ static int WEBAUD_OpenAudio(_THIS, SDL_AudioSpec *spec)
 	return 1;
 }
 
-/* Fills out with one block of interleaved floats (spec.samples frames) and returns the
+/* Fills out with one block of interleaved floats (one buffer of the device) and returns the
    number of frames, or 0 while no device is open. Silence while SDL has the audio paused. */
 EMSCRIPTEN_KEEPALIVE int WEB_MixAudio(float *out)
 {
